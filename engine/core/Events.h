@@ -1,0 +1,77 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <type_traits>
+
+namespace engine {
+
+class Node;
+
+/// A named custom event as its listeners see it.
+struct Event {
+    std::string_view name;
+    std::any data;
+
+    /// The posted value, or T{} (null for a pointer) when the event carries none of exactly that type.
+    template <typename T>
+    T get() const {
+        const T* value = std::any_cast<T>(&data);
+        return value ? *value : T{};
+    }
+};
+
+/// A listener's closure; it takes the Event or nothing.
+class EventHandler {
+public:
+    template <typename F>
+    requires(!std::is_same_v<F, EventHandler>) EventHandler(F closure) {
+        if constexpr (std::is_invocable_v<F&, const Event&>) {
+            m_closure = std::move(closure);
+        } else {
+            m_closure = [closure = std::move(closure)](const Event&) mutable { closure(); };
+        }
+    }
+    void operator()(const Event& event) const { m_closure(event); }
+
+private:
+    std::function<void(const Event&)> m_closure;
+};
+
+/// When a node's listener hears its event.
+enum class Hearing {
+    kWhileActive,  ///< while the node is in the running scene and not paused
+    kAlways,       ///< fixed priority: also while it is paused or outside the scene
+};
+
+/// Custom events. Posting is synchronous and re-entrant; listeners are called in the order they were added, and one
+/// that is removed in mid-dispatch is not called. Nodes use Node::listen, which never outlives the node.
+class Events {
+public:
+    using ListenerId = uint64_t;
+
+    static void post(std::string_view name, std::any data = {});
+
+    /// A listener without a node; it stays until it is removed.
+    static ListenerId add(std::string_view name, EventHandler handler);
+    static void remove(ListenerId id);
+    /// Removes every listener of that event.
+    static void removeNamed(std::string_view name);
+    /// Removes every listener, except those added since the scene that is about to enter was created.
+    static void removeAll();
+
+private:
+    friend class Director;
+    friend class Node;
+    friend class Scene;
+
+    static void addFor(const Node* owner, std::string_view name, EventHandler handler, Hearing hearing);
+    /// An empty name means all of the owner's listeners.
+    static void removeFor(const Node* owner, std::string_view name);
+    static ListenerId nextId();
+    static void spareFrom(ListenerId first);
+};
+
+}  // namespace engine

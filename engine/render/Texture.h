@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+/// The pixels of one picture file. A PNG's text chunk "density" says how many pixels make one design pixel.
+class Texture : public Ref {
+public:
+    /// Cached by name. Null, and reported, when the file is missing or damaged.
+    static RefPtr<Texture> load(std::string_view file);
+    /// From the bytes of a picture file; null when they are none.
+    static RefPtr<Texture> decode(std::string_view bytes);
+    /// A transparent texture to be filled by update().
+    static RefPtr<Texture> blank(int width, int height);
+    /// Forgets the cached textures that nothing else holds.
+    static void purgeUnused();
+
+    Texture(int width, int height, float density);
+    ~Texture() override;
+
+    /// In design pixels.
+    Size size() const { return {m_width / m_density, m_height / m_density}; }
+    Size pixelSize() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
+    float density() const { return m_density; }
+
+    void update(int x, int y, SDL_Surface& pixels);
+    /// Null when there is nothing to draw with.
+    SDL_Texture* handle();
+
+private:
+    void upload();
+
+    int m_width;
+    int m_height;
+    float m_density;
+    std::string m_encoded;  // the file's bytes, until they are uploaded
+    SDL_Texture* m_handle = nullptr;
+    unsigned m_rendererGeneration = 0;
+};
+
+}  // namespace engine
