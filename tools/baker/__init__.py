@@ -1,0 +1,1 @@
+"""Bakes the text sources of content/ into the resources that the game loads. See docs/formats.md."""

@@ -1,0 +1,111 @@
+"""Reads every .art file of the content folder."""
+
+from dataclasses import dataclass, field
+from pathlib import PurePosixPath
+
+from .drawing import Painter
+from .outline import Scope, parse, value_of
+from .skeleton import read_skeleton
+
+_DEFAULTS = {"folder": "UI", "density": "2", "origin": "centre"}
+
+
+@dataclass
+class Picture:
+    name: str
+    source: str
+    path: str
+    markup: str
+    box: tuple
+    density: float
+
+
+@dataclass
+class Sheet:
+    source: str
+    path: str
+    density: float
+    frames: list
+
+
+@dataclass
+class ParticleSystem:
+    name: str
+    source: str
+    settings: dict
+
+
+@dataclass
+class Catalogue:
+    pictures: list = field(default_factory=list)
+    sheets: list = field(default_factory=list)
+    skeletons: list = field(default_factory=list)
+    particles: list = field(default_factory=list)
+    places: dict = field(default_factory=dict)
+
+    def claim(self, name, statement):
+        if name in self.places:
+            raise statement.error(f"{name} is also made at {self.places[name]}")
+        self.places[name] = statement.where
+
+
+def read(content):
+    """Styles, macros and variables of the .inc files are known everywhere; those of an .art file only there."""
+    catalogue, scope, painter = Catalogue(), Scope(), Painter()
+    for path in sorted(content.rglob("*.inc")):
+        _SourceReader(catalogue, str(path.relative_to(content)), painter).read(path, scope)
+    for path in sorted(content.rglob("*.art")):
+        _SourceReader(catalogue, str(path.relative_to(content)), Painter(painter.styles)).read(path, scope.inner())
+    return catalogue
+
+
+class _SourceReader:
+    def __init__(self, catalogue, source, painter):
+        self.catalogue = catalogue
+        self.source = source
+        self.painter = painter
+        self.settings = {**_DEFAULTS, "page": PurePosixPath(source).stem}
+
+    def read(self, path, scope):
+        readers = {
+            "set": lambda statement: self.settings.update(statement.options),
+            "style": self.painter.add_style,
+            "picture": self._picture,
+            "sheet": self._sheet,
+            "skeleton": self._skeleton,
+            "particles": self._particles,
+        }
+        for statement in scope.expand(parse(path.read_text(encoding="utf-8"), self.source)):
+            if statement.keyword not in readers:
+                raise statement.error(f"expected one of {', '.join(readers)}, not '{statement.keyword}'")
+            statement.read(readers[statement.keyword])
+
+    def _picture(self, statement):
+        self.catalogue.claim(statement.words[0], statement)
+        self.catalogue.pictures.append(self._drawn(statement, self.settings))
+
+    def _drawn(self, statement, settings):
+        settings = {**settings, **statement.options}
+        name, width, height = statement.words[0], float(statement.words[1]), float(statement.words[2])
+        corner = (0, 0) if settings["origin"] == "corner" else (-width / 2, -height / 2)
+        # A JPEG file cannot carry its density.
+        density = 1 if name.endswith(".jpg") else float(settings["density"])
+        path = str(PurePosixPath(settings["folder"], name))
+        return Picture(name, self.source, path, self.painter.markup(statement.children), (*corner, width, height), density)
+
+    def _sheet(self, statement):
+        settings = {**self.settings, **statement.options}
+        self.catalogue.claim(statement.words[0], statement)
+        frames = [child.read(self._drawn, settings) for child in statement.children]
+        path = str(PurePosixPath(settings["folder"], statement.words[0]))
+        self.catalogue.sheets.append(Sheet(self.source, path, float(settings["density"]), frames))
+
+    def _skeleton(self, statement):
+        self.catalogue.claim(statement.words[0] + ".json", statement)
+        settings = {**self.settings, **statement.options}
+        self.catalogue.skeletons.append(read_skeleton(statement, self.source, settings, self.painter))
+
+    def _particles(self, statement):
+        self.catalogue.claim(statement.words[0], statement)
+        settings = {child.keyword: value_of(" ".join(child.words)) for child in statement.children}
+        self.catalogue.particles.append(ParticleSystem(statement.words[0], self.source, settings))

@@ -1,0 +1,93 @@
+"""Contact sheets: pictures and posed skeletons side by side, for a person to judge."""
+
+import fnmatch
+from dataclasses import dataclass
+from pathlib import PurePosixPath
+from xml.sax.saxutils import escape
+
+from ..job import SourceError
+from . import catalogue
+from .bounds import bounds_of
+from .drawing import document
+from .raster import rasterise
+
+_WIDTH = 1600
+_GAP = 8
+_LABEL_HEIGHT = 14
+_LETTER_WIDTH = 6
+
+
+@dataclass
+class _Cell:
+    label: str
+    markup: str
+    box: tuple
+
+
+def write_contact_sheet(options):
+    def wanted(item):
+        names = (item.name, PurePosixPath(item.source).name)
+        return any(fnmatch.filter(names, pattern) for pattern in options.patterns)
+
+    art = catalogue.read(options.content)
+    pictures = art.pictures + [frame for sheet in art.sheets for frame in sheet.frames]
+    cells = [_Cell(picture.name, picture.markup, picture.box) for picture in pictures if wanted(picture)]
+    for skeleton in filter(wanted, art.skeletons):
+        cells += _skeleton_cells(skeleton, options)
+    if not cells:
+        raise SourceError(options.content, "nothing matches")
+    rasterise(_laid_out(cells, options.zoom)).save(options.picture)
+
+
+def _skeleton_cells(skeleton, options):
+    names = fnmatch.filter(skeleton.animations, options.animations)
+    single = options.poses == 1
+    moments = [0.4] if single else [step / (options.poses - 1) for step in range(options.poses)]
+    for name in names[:1] if single and options.animations == "*" else names:
+        poses = [_posed(skeleton, skeleton.animations[name], moment) for moment in moments]
+        box = bounds_of("".join(poses))
+        for index, pose in enumerate(poses):
+            yield _Cell("" if index else f"{skeleton.name} {name}", pose, box)
+
+
+def _posed(skeleton, animation, progress):
+    def placed(bone):
+        """The bone's transform and alpha in the figure."""
+        if not bone:
+            return "", 1
+
+        def value(channel, rest):
+            timeline = animation.timelines.get((bone.name, channel))
+            return timeline.value_at(progress) if timeline else rest
+
+        outer, alpha = placed(bone.parent)
+        x, y = bone.offset[0] + value("x", 0), bone.offset[1] + value("y", 0)
+        scale = f"{bone.scale[0] * value('scaleX', 1):.3f},{bone.scale[1] * value('scaleY', 1):.3f}"
+        own = f"translate({x:.2f},{y:.2f}) rotate({bone.rotation + value('rotation', 0):.2f}) scale({scale})"
+        return f"{outer} {own}", alpha * value("alpha", bone.alpha)
+
+    markup = ""
+    for slot in skeleton.slots:
+        transform, alpha = placed(slot.bone)
+        if alpha > 0.01 and "0.000," not in transform and ",0.000" not in transform:
+            origin = f"translate({-slot.origin[0]},{-slot.origin[1]})"
+            markup += f'<g opacity="{alpha:.2f}" transform="{transform} {origin}">{slot.drawing[0]}</g>'
+    return markup
+
+
+def _laid_out(cells, zoom):
+    body, x, y, row_height = "", _GAP, _GAP, 0
+    for cell, following in zip(cells, cells[1:] + [None]):
+        width, height = cell.box[2] * zoom, cell.box[3] * zoom
+        if x + width > _WIDTH and x > _GAP:
+            x, y, row_height = _GAP, y + row_height + _GAP, 0
+        body += (
+            f'<text x="{x}" y="{y + 10}" font-size="11" text-anchor="start" fill="#fff">{escape(cell.label)}</text>'
+            f'<svg x="{x}" y="{y + _LABEL_HEIGHT}" width="{width}" height="{height}" '
+            f'viewBox="{" ".join(map(str, cell.box))}">{cell.markup}</svg>'
+        )
+        label_width = len(cell.label) * _LETTER_WIDTH if following and following.label else 0
+        x += max(width, label_width) + _GAP
+        row_height = max(row_height, height + _LABEL_HEIGHT)
+    height = int(y + row_height + _GAP)
+    return document(f'<rect width="{_WIDTH}" height="{height}" fill="#5b9bc8"/>{body}', _WIDTH, height)

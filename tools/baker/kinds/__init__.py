@@ -1,0 +1,5 @@
+"""One module for each kind of source. Each has `plan(content)`, which takes the content folder and yields Jobs."""
+
+from . import artwork, copies
+
+KINDS = [artwork, copies]

@@ -1,0 +1,84 @@
+"""Pictures, sheets, skeletons and particle systems, from the .art files."""
+
+import json
+import plistlib
+from collections import defaultdict
+from pathlib import PurePosixPath
+
+from ..art import catalogue, raster
+from ..art.bounds import bounds_of
+from ..job import Job
+
+SKELETON_FOLDER = "artresource"
+PARTICLE_FOLDER = "particle"
+
+
+def plan(content):
+    art = catalogue.read(content)
+    for source, pictures in _grouped(art.pictures, lambda picture: picture.source):
+        yield Job(source, _bake_pictures, (pictures,))
+    for sheet in art.sheets:
+        yield Job(f"{sheet.source} ({sheet.path})", _bake_sheet, (sheet,))
+    for page, skeletons in _grouped(art.skeletons, lambda skeleton: skeleton.page):
+        yield Job(f"skeletons of page {page}", _bake_skeletons, (page, skeletons))
+    for system in art.particles:
+        yield Job(f"{system.source} ({system.name})", _bake_particles, (system,))
+
+
+def _grouped(items, key):
+    groups = defaultdict(list)
+    for item in items:
+        groups[key(item)].append(item)
+    return groups.items()
+
+
+def _bake_pictures(pictures):
+    images = raster.render([(picture.markup, picture.box, picture.density) for picture in pictures])
+    return {
+        picture.path: raster.encode(image, picture.path, picture.density) for picture, image in zip(pictures, images)
+    }
+
+
+def _bake_sheet(sheet):
+    images = raster.render([(frame.markup, frame.box, sheet.density) for frame in sheet.frames])
+    pages, places = raster.paste_on_pages(images)
+    if len(pages) != 1:
+        raise ValueError(f"the frames need {len(pages)} pages, and a sheet has one")
+    path = PurePosixPath(sheet.path)
+    texture = path.with_name(f"{path.stem}_sheet.png")
+    frames = {frame.name: "{} {} {} {}".format(*place[1:]) for frame, place in zip(sheet.frames, places)}
+    return {
+        sheet.path: plistlib.dumps({"texture": texture.name, "frames": frames}),
+        str(texture): raster.encode(pages[0], texture.name, sheet.density),
+    }
+
+
+def _bake_skeletons(page_name, skeletons):
+    # Equal drawings share one region, within a skeleton and between skeletons.
+    drawings = list(dict.fromkeys(slot.drawing for skeleton in skeletons for slot in skeleton.slots))
+    images, boxes = raster.render_trimmed([(markup, bounds_of(markup), density) for markup, density in drawings])
+    pages, places = raster.paste_on_pages(images)
+    page_files = [f"{page_name}_page{number + 1}.png" for number in range(len(pages))]
+    outputs = {f"{SKELETON_FOLDER}/{file}": raster.encode(page, file, 1) for file, page in zip(page_files, pages)}
+    box_of, place_of = dict(zip(drawings, boxes)), dict(zip(drawings, places))
+    for skeleton in skeletons:
+        base = f"{SKELETON_FOLDER}/{skeleton.name}"
+        outputs[f"{base}.json"] = _compact(skeleton.to_json(box_of))
+        outputs[f"{base}.atlas"] = _compact(_atlas(skeleton, place_of, page_files))
+    return outputs
+
+
+def _atlas(skeleton, place_of, page_files):
+    regions = {}
+    for slot in skeleton.slots:
+        page, *rect = place_of[slot.drawing]
+        regions[slot.bone.name] = {"page": page_files[page], "rect": rect}
+    return {"regions": regions}
+
+
+def _compact(value):
+    return json.dumps(value, separators=(",", ":")).encode()
+
+
+def _bake_particles(system):
+    return {f"{PARTICLE_FOLDER}/{system.name}": plistlib.dumps(system.settings)}
