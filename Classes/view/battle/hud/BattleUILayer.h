@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Layer.h"
+
+struct HeroNtf;
+
+// STANDIN
+class BattleUILayer : public engine::Layer {
+public:
+    static engine::RefPtr<BattleUILayer> create() { return engine::make<BattleUILayer>(); }
+
+    void sceneUpdate(float) {}
+    void ntf(HeroNtf&) {}
+    void refreshFriend(int /*score*/, const std::string& /*name*/) {}
+};
