@@ -1,0 +1,12 @@
+#pragma once
+
+/// Local z orders of what lies directly on the running scene.
+namespace home_z {
+
+constexpr int kCurrencyBar = 19;
+constexpr int kDialog = 99;
+constexpr int kToast = 99;
+constexpr int kMask = 100;
+constexpr int kGuide = 200;
+
+}  // namespace home_z

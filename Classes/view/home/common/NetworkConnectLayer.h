@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+/// The wait layer: a dim mask with a spinner that swallows touches while requests are pending. Every ten seconds
+/// without an end it gives one request up.
+class NetworkConnectLayer : public engine::Layer {
+public:
+    static NetworkConnectLayer* getInstance();
+    static void destroyInstance();
+
+    /// One more request is pending.
+    void networkConnect();
+    /// One request fewer is pending.
+    void networkConnectStop();
+    bool isMask() const { return m_shown; }
+    void onConnectTimeout();
+
+private:
+    void spin();
+    void hide();
+
+    int m_pending = 0;
+    bool m_shown = false;
+    engine::RefPtr<engine::Node> m_spinner;
+};
