@@ -210,7 +210,8 @@ RefPtr<Widget> build(const WidgetSpec& spec, Size parent) {
     // Last, since a pressed look moves the children.
     if (auto* button = dynamic_cast<Button*>(widget.get())) {
         using Look = Button::Look;
-        button->setLook(from.choice("look", Look::kNormal, {{"pressed", Look::kPressed}, {"disabled", Look::kDisabled}}));
+        button->setLook(
+            from.choice("look", Look::kNormal, {{"pressed", Look::kPressed}, {"disabled", Look::kDisabled}}));
     }
     from.rejectUnread();
     return widget;

@@ -25,8 +25,8 @@ constexpr size_t kMaxValueSize = 65536;
 constexpr std::array<std::string_view, 12> kKinds{"panel", "image",  "text",  "digits", "button", "checkbox",
                                                   "bar",   "slider", "field", "scroll", "list",   "pages"};
 /// Keys that shape the tree and are no properties of a widget.
-constexpr std::array<std::string_view, 8> kStructureKeys{"is", "children", "set", "each",
-                                                         "repeat", "if", "use", "styles"};
+constexpr std::array<std::string_view, 8> kStructureKeys{"is",     "children", "set", "each",
+                                                         "repeat", "if",       "use", "styles"};
 
 template <typename Names>
 bool holds(const Names& names, std::string_view name) {

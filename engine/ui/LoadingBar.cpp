@@ -24,7 +24,8 @@ void LoadingBar::draw(Renderer& renderer, const DrawState& state) {
         return skin.draw(renderer, picture(), area, state);
     }
     const Size whole = picture().size();
-    Skin{PictureFit::kStretch, {}}.draw(renderer, picture().part({0, 0, whole.width * share, whole.height}), area, state);
+    Skin{PictureFit::kStretch, {}}.draw(renderer, picture().part({0, 0, whole.width * share, whole.height}), area,
+                                        state);
 }
 
 }  // namespace engine

@@ -57,8 +57,8 @@ void Slider::draw(Renderer& renderer, const DrawState& state) {
     const Rect area = track();
     const float reach = area.width * m_percent / 100;
     getSkin().draw(renderer, picture(), area, state);
-    getSkin().draw(renderer, m_fill, {area.x + kFillInset, kFillInset, reach - kFillInset, area.height - 2 * kFillInset},
-                   state);
+    getSkin().draw(renderer, m_fill,
+                   {area.x + kFillInset, kFillInset, reach - kFillInset, area.height - 2 * kFillInset}, state);
     Skin{}.draw(renderer, m_knob, Rect::around({area.x + reach, area.height / 2}, m_knob.size()), state);
 }
 

@@ -6,7 +6,7 @@
 class AckInfo;
 class ShopLayer;
 namespace engine {
-class Skeleton;
+class SkeletonNode;
 }
 
 /// The bar at the top of the home screens: coins, diamonds, and power with the time to its next point. Its buttons
@@ -45,8 +45,8 @@ private:
     void onPowerRecoverTimeAck(const AckInfo& ack);
 
     engine::WeakPtr<ShopLayer> m_shop;
-    engine::Skeleton* m_goldSpine = nullptr;
-    engine::Skeleton* m_diamondSpine = nullptr;
+    engine::SkeletonNode* m_goldSpine = nullptr;
+    engine::SkeletonNode* m_diamondSpine = nullptr;
     int m_spineTicks = -3;
     engine::Vec2 m_countingPowerPosition{};
     /// How many more times the countdown may ask for the recover time without a good reply.

@@ -4,7 +4,7 @@
 
 namespace engine {
 class Node;
-class Skeleton;
+class SkeletonNode;
 class Widget;
 }  // namespace engine
 
@@ -12,18 +12,18 @@ class Widget;
 class MySpineHelper {
 public:
     /// Adds the skeleton of that name at the centre of `parent` and starts the animation on track 0.
-    static engine::Skeleton* addCentred(engine::Node* parent, const std::string& name, const std::string& animation,
-                                         bool loop, float scale = 1);
+    static engine::SkeletonNode* addCentred(engine::Node* parent, const std::string& name, const std::string& animation,
+                                            bool loop, float scale = 1);
 
     /// The small jumping figure.
     static void setShrunkenRoleSpine(engine::Widget* widget, const std::string& name, float scale);
     /// The whole-body figure, which answers a tap on the image at the end of its current loop. `touched` says that
     /// an answer is due, and must live as long as the image does.
-    static engine::Skeleton* setWholeRoleSpine(int roleId, engine::Skeleton*& skeleton, engine::Widget* image,
-                                               const std::string& name, bool& touched, float scale);
+    static engine::SkeletonNode* setWholeRoleSpine(int roleId, engine::SkeletonNode*& skeleton, engine::Widget* image,
+                                                   const std::string& name, bool& touched, float scale);
 
 private:
-    static void onRoleAnimationComplete(engine::Skeleton* skeleton, int track, bool& touched);
+    static void onRoleAnimationComplete(engine::SkeletonNode* skeleton, int track, bool& touched);
     static void onRoleImageTouched(bool& touched);
 
     /// Whether a tap on a whole-body figure is taken; one switch serves all figures.

@@ -13,7 +13,7 @@ namespace engine {
 class Image;
 class LoadingBar;
 class Node;
-class Skeleton;
+class SkeletonNode;
 class Widget;
 }  // namespace engine
 
@@ -95,7 +95,7 @@ public:
     static void seekBuddyHeadImgById(int id, int level, engine::Image* head, HeadType type = HeadType::kSmall);
     /// Fills a widget of the style "buddyCard".
     static void seekBuddyImgById(int id, int level, engine::Widget* card, bool openBigCard, bool showSkill);
-    static engine::Skeleton* addBuddySpine(engine::Node* image, int id, int localZ, bool spare = false);
+    static engine::SkeletonNode* addBuddySpine(engine::Node* image, int id, int localZ, bool spare = false);
     /// The icon of an item, an asset or a buddy.
     static std::string getImagePathById(int type);
     static void loadParticle(engine::Node* node, const std::string& plist, int localZ,
