@@ -206,6 +206,10 @@ public:
     /// The card has been looked at.
     void markNewBuddy(int mark);
 
+    /// The count held of battle item 2 to 6, by its number. Any other item reads as 0 and cannot be set.
+    int getItemNum(int item) const;
+    void setItemNum(int item, int count);
+
     /// The role's record, or null.
     RoleListItem* findRole(int roleId) const;
     /// False when the role is owned already; one that was only shown becomes owned at level 1.

@@ -4,13 +4,11 @@
 #include <string>
 
 #include "engine/core/Property.h"
+#include "model/GameEnums.h"
 
 /// What a screen's closure learns of a reply. The reply's own fields are in Player by the time the closure runs.
 class AckInfo {
 public:
-    static constexpr int kForcedLogout = -12;
-    static constexpr int kSilentFailure = -51;
-
     /// The reply's `msgtype`: 0 is success, a positive type a refusal, a negative one a server notice.
     PROPERTY(int, MessageType);
     /// The hub leaves this empty: a refusal's text has already been shown as a toast.
@@ -20,7 +18,8 @@ public:
 
     /// The one test of success. Only the PvP entry fee, whose reply has types of its own, does not use it.
     bool succeeded() const {
-        return m_MessageType < 1 && m_MessageType != kForcedLogout && m_MessageType != kSilentFailure && !m_LoggedOut;
+        return m_MessageType < 1 && m_MessageType != notice::kForcedLogout && m_MessageType != notice::kSilentRefusal &&
+               !m_LoggedOut;
     }
 };
 

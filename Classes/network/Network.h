@@ -5,6 +5,7 @@
 #include <string>
 
 #include "network/AckInfo.h"
+#include "tool/Singleton.h"
 
 namespace engine {
 class Node;
@@ -41,7 +42,7 @@ using AckHandler = std::function<void(const std::string& body)>;
 /// and lowers the wait layer. A closure may be null. It is kept under its key, so a newer request of a key takes over
 /// the replies to older ones. After a failed exchange or a damaged reply no closure runs, and the wait layer gives up
 /// by itself. Every scene end destroys the hub and abandons what is under way. Main thread only.
-class Network {
+class Network : public Singleton<Network> {
 public:
     /// `addtype` of "FriendAdd".
     static constexpr int kAcceptApplication = 1;
@@ -58,7 +59,6 @@ public:
     static constexpr int kFeeCoinShort = 21;
     static constexpr int kFeeDiamondShort = 22;
 
-    static Network* getInstance();
     static void destroyInstance();
 
     // The account.
@@ -141,6 +141,7 @@ public:
     void callUIHandler(const std::string& key);
 
 private:
+    friend Singleton;
     Network();
 
     void do_UserLogin_Ack(const std::string& body);
