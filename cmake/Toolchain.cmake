@@ -42,6 +42,6 @@ function(pomble_precompile target)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         target_compile_options(${target} PRIVATE -fpch-preprocess)
         target_precompile_headers(${target} PRIVATE <algorithm> <array> <cmath> <functional> <map> <memory> <optional>
-            <span> <string> <unordered_map> <vector> ${ARGN})
+            <span> <string> <utility> <unordered_map> <vector> ${ARGN})
     endif()
 endfunction()

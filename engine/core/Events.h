@@ -67,7 +67,7 @@ private:
     friend class Node;
     friend class Scene;
 
-    static void addFor(const Node* owner, std::string_view name, EventHandler handler, Hearing hearing);
+    static void addFor(Node* owner, std::string_view name, EventHandler handler, Hearing hearing);
     /// An empty name means all of the owner's listeners.
     static void removeFor(const Node* owner, std::string_view name);
     static ListenerId nextId();

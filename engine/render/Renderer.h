@@ -52,6 +52,8 @@ public:
     void setClip(const std::optional<Rect>& clip);
     void endFrame();
 
+    /// Whether anything drawn inside that rectangle of the window could be seen.
+    bool isInView(const Rect& area) const { return area.intersects(m_clip.value_or(m_view)); }
     /// Output pixels for each design pixel.
     float pixelScale() const { return m_toOutput.a; }
     /// Of the last frame.

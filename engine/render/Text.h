@@ -43,6 +43,7 @@ private:
         float width;
     };
 
+    /// Ends the current line before the glyph `firstOfNext` and gives the pen's place on the new one.
     float breakLine(size_t firstOfNext, float penX);
     void drawPass(Renderer& renderer, const Rect& area, TextAlign align, float outline, const DrawState& state) const;
 
@@ -50,6 +51,7 @@ private:
     std::vector<Line> m_lines;
     Size m_size;
     float m_fontSize = 0;
+    bool m_splitsAWord = false;
 };
 
 }  // namespace engine

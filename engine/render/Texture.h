@@ -6,12 +6,12 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 
-struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
 
 /// The pixels of one picture file. A PNG's text chunk "density" says how many pixels make one design pixel.
+/// The file is unpacked when the texture is first drawn, so what is loaded but never seen costs little.
 class Texture : public Ref {
 public:
     /// Cached by name. Null, and reported, when the file is missing or damaged.
@@ -31,7 +31,8 @@ public:
     Size pixelSize() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
     float density() const { return m_density; }
 
-    void update(int x, int y, SDL_Surface& pixels);
+    /// Fills a rectangle of a blank texture with 32-bit ARGB pixels.
+    void update(int x, int y, int width, int height, const void* pixels, int pitch);
     /// Null when there is nothing to draw with.
     SDL_Texture* handle();
 
@@ -41,7 +42,8 @@ private:
     int m_width;
     int m_height;
     float m_density;
-    std::string m_encoded;  // the file's bytes, until they are uploaded
+    std::string m_name;
+    std::string m_encoded;
     SDL_Texture* m_handle = nullptr;
     unsigned m_rendererGeneration = 0;
 };

@@ -92,6 +92,7 @@ public:
 private:
     void collectStepping(Node& node);
     void changeScene();
+    void leaveScene();
     void endFrame();
 
     std::unique_ptr<Window> m_window;

@@ -229,6 +229,7 @@ private:
     bool isActive() const { return m_running && !m_paused; }
     bool needsSteps() const { return m_animated || !m_actions.empty() || !m_timers.empty(); }
     Timer* findTimer(std::string_view key) const;
+    void dropStopped();
     void stepActions(float dt);
     void stepTimers(float dt, float unscaledDt);
 
@@ -247,6 +248,7 @@ private:
     bool m_awaitsEntered = false;
     bool m_paused = false;
     bool m_animated = false;
+    bool m_stepping = false;
     bool m_hasListened = false;
 };
 

@@ -1,0 +1,184 @@
+#include "engine/audio/Audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferFrames = 1024;
+constexpr int kChannels = 32;
+constexpr int kLoopForever = -1;
+constexpr int kAllChannels = -1;
+// A row of coins taken in one step would otherwise add up to a clipped blare.
+constexpr int kMostCopiesOfAnEffect = 3;
+
+struct Channel {
+    Audio::SoundId id = 0;
+    const Mix_Chunk* chunk = nullptr;
+};
+
+/// A sound that has been asked for; it has no samples while the device is closed.
+template <typename Samples>
+struct Sound {
+    bool found = false;
+    Samples* samples = nullptr;
+};
+
+struct Mixer {
+    bool open = false;
+    std::map<std::string, Sound<Mix_Music>> music;
+    std::map<std::string, Sound<Mix_Chunk>> effects;
+    std::array<Channel, kChannels> channels;
+    std::string currentMusic;
+    Audio::SoundId lastId = 0;
+    float musicVolume = 1;
+    float effectsVolume = 1;
+} g_mixer;
+
+template <typename Samples, typename Loader>
+const Sound<Samples>& cached(std::map<std::string, Sound<Samples>>& cache, const std::string& file, Loader load) {
+    const auto [entry, isNew] = cache.try_emplace(file);
+    Sound<Samples>& sound = entry->second;
+    if (!isNew) return sound;
+    const std::string path = Files::find(file);
+    sound.found = !path.empty();
+    if (!sound.found) {
+        reportMissing("sound", file);
+    } else if (g_mixer.open) {
+        sound.samples = load(path.c_str());
+        if (!sound.samples) reportMissing("sound", file, Mix_GetError());
+    }
+    return sound;
+}
+
+const Sound<Mix_Music>& music(const std::string& file) {
+    return cached(g_mixer.music, file, Mix_LoadMUS);
+}
+
+const Sound<Mix_Chunk>& effect(const std::string& file) {
+    return cached(g_mixer.effects, file, Mix_LoadWAV);
+}
+
+int toMixerVolume(float volume) {
+    return static_cast<int>(volume * MIX_MAX_VOLUME);
+}
+
+/// The channel of the oldest copy when there are too many, else any free one.
+int channelFor(const Mix_Chunk* chunk) {
+    int copies = 0;
+    int oldest = kAllChannels;
+    for (int i = 0; i < kChannels; ++i) {
+        if (g_mixer.channels[i].chunk != chunk || !Mix_Playing(i)) continue;
+        ++copies;
+        if (oldest == kAllChannels || g_mixer.channels[i].id < g_mixer.channels[oldest].id) oldest = i;
+    }
+    return copies >= kMostCopiesOfAnEffect ? oldest : kAllChannels;
+}
+
+}  // namespace
+
+bool Audio::open() {
+    close();
+    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
+        log("[Audio] playing without sound: %s", Mix_GetError());
+        return false;
+    }
+    g_mixer.open = true;
+    Mix_AllocateChannels(kChannels);
+    return true;
+}
+
+void Audio::close() {
+    if (g_mixer.open) {
+        stopMusic();
+        stopAllEffects();
+        for (const auto& [file, sound] : g_mixer.music) Mix_FreeMusic(sound.samples);
+        for (const auto& [file, sound] : g_mixer.effects) Mix_FreeChunk(sound.samples);
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    g_mixer = {};
+}
+
+void Audio::preloadMusic(const std::string& file) {
+    music(file);
+}
+
+void Audio::playMusic(const std::string& file, bool loop) {
+    stopMusic();
+    const auto& sound = music(file);
+    if (sound.found) g_mixer.currentMusic = file;
+    if (sound.samples) Mix_PlayMusic(sound.samples, loop ? kLoopForever : 1);
+}
+
+void Audio::stopMusic() {
+    g_mixer.currentMusic.clear();
+    if (g_mixer.open) Mix_HaltMusic();
+}
+
+void Audio::pauseMusic() {
+    if (g_mixer.open) Mix_PauseMusic();
+}
+
+void Audio::resumeMusic() {
+    if (g_mixer.open) Mix_ResumeMusic();
+}
+
+const std::string& Audio::currentMusic() {
+    return g_mixer.currentMusic;
+}
+
+void Audio::setMusicVolume(float volume) {
+    g_mixer.musicVolume = std::clamp(volume, 0.f, 1.f);
+    if (g_mixer.open) Mix_VolumeMusic(toMixerVolume(g_mixer.musicVolume));
+}
+
+float Audio::musicVolume() {
+    return g_mixer.musicVolume;
+}
+
+void Audio::preloadEffect(const std::string& file) {
+    effect(file);
+}
+
+Audio::SoundId Audio::playEffect(const std::string& file, bool loop) {
+    const auto& sound = effect(file);
+    if (!sound.found) return 0;
+    const SoundId id = ++g_mixer.lastId;
+    if (!sound.samples) return id;
+    const int channel = Mix_PlayChannel(channelFor(sound.samples), sound.samples, loop ? kLoopForever : 0);
+    if (channel >= 0) g_mixer.channels[channel] = {id, sound.samples};
+    return id;
+}
+
+void Audio::stopEffect(SoundId id) {
+    for (int i = 0; i < kChannels; ++i) {
+        if (id != 0 && g_mixer.channels[i].id == id) Mix_HaltChannel(i);
+    }
+}
+
+void Audio::stopAllEffects() {
+    if (g_mixer.open) Mix_HaltChannel(kAllChannels);
+}
+
+void Audio::setEffectsVolume(float volume) {
+    g_mixer.effectsVolume = std::clamp(volume, 0.f, 1.f);
+    if (g_mixer.open) Mix_Volume(kAllChannels, toMixerVolume(g_mixer.effectsVolume));
+}
+
+float Audio::effectsVolume() {
+    return g_mixer.effectsVolume;
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#include "engine/core/Plist.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <pugixml.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+
+namespace engine {
+
+namespace {
+
+bool isDict(pugi::xml_node value) {
+    return std::string_view(value.name()) == "dict";
+}
+
+std::map<std::string, std::string> plainValues(pugi::xml_node dict) {
+    std::map<std::string, std::string> values;
+    for (const pugi::xml_node key : dict.children("key")) {
+        const pugi::xml_node value = key.next_sibling();
+        const std::string_view type = value.name();
+        if (!isDict(value)) values[key.child_value()] = type == "true" || type == "false" ? type : value.child_value();
+    }
+    return values;
+}
+
+}  // namespace
+
+std::optional<Plist> Plist::load(std::string_view kind, std::string_view file) {
+    const auto bytes = Files::read(file);
+    if (!bytes) {
+        reportMissing(kind, file);
+        return std::nullopt;
+    }
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed = document.load_buffer(bytes->data(), bytes->size());
+    const pugi::xml_node root = document.child("plist").child("dict");
+    if (!parsed || !root) {
+        reportMissing(kind, file, parsed ? "it holds no dict" : parsed.description());
+        return std::nullopt;
+    }
+    Plist plist{.values = plainValues(root)};
+    for (const pugi::xml_node key : root.children("key")) {
+        if (isDict(key.next_sibling())) plist.dicts[key.child_value()] = plainValues(key.next_sibling());
+    }
+    return plist;
+}
+
+std::string Plist::text(const std::string& key) const {
+    const auto found = values.find(key);
+    return found == values.end() ? std::string() : found->second;
+}
+
+float Plist::number(const std::string& key, float fallback) const {
+    const std::string digits = text(key);
+    char* end = nullptr;
+    const float value = std::strtof(digits.c_str(), &end);
+    return end != digits.c_str() && std::isfinite(value) ? value : fallback;
+}
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+
+class Application;
+
+/// Steps and draws the director's scene in its window until the window is closed. The mouse is the finger, the arrow
+/// keys and A/D tilt the device, and minimising sends the application to the background.
+void runMainLoop(Application& application);
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+#include "engine/core/Events.h"
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+namespace {
+
+struct Listener {
+    Events::ListenerId id;
+    std::string name;
+    Node* owner;  // a dying node removes its listeners
+    Hearing hearing;
+    EventHandler handler;
+    bool removed = false;
+
+    bool hears(std::string_view event) const {
+        if (removed || name != event) return false;
+        return !owner || hearing == Hearing::kAlways || (owner->isRunning() && !owner->isPaused());
+    }
+};
+
+struct Registry {
+    std::vector<std::unique_ptr<Listener>> listeners;
+    Events::ListenerId nextId = 1;
+    Events::ListenerId firstSpared = std::numeric_limits<Events::ListenerId>::max();
+    int dispatchDepth = 0;
+    bool hasRemoved = false;
+
+    Events::ListenerId add(Node* owner, std::string_view name, EventHandler handler, Hearing hearing) {
+        listeners.push_back(
+            std::make_unique<Listener>(Listener{nextId, std::string(name), owner, hearing, std::move(handler)}));
+        return nextId++;
+    }
+
+    template <typename Predicate>
+    void removeIf(Predicate doomed) {
+        for (const auto& listener : listeners) {
+            if (doomed(*listener)) hasRemoved = listener->removed = true;
+        }
+        sweep();
+    }
+
+    // Destroying a closure may destroy a node and so come back here; the list is whole again before that happens.
+    void sweep() {
+        if (dispatchDepth > 0 || !hasRemoved) return;
+        hasRemoved = false;
+        std::vector<std::unique_ptr<Listener>> gone;
+        for (auto& listener : listeners) {
+            if (listener->removed) gone.push_back(std::move(listener));
+        }
+        std::erase(listeners, nullptr);
+    }
+};
+
+// Never destroyed, since nodes held by other statics may die after it.
+Registry& registry() {
+    static Registry* const instance = new Registry;
+    return *instance;
+}
+
+}  // namespace
+
+void Events::post(std::string_view name, std::any data) {
+    Registry& all = registry();
+    const Event event{name, std::move(data)};
+    ++all.dispatchDepth;
+    for (size_t i = 0, count = all.listeners.size(); i < count; ++i) {
+        const Listener& listener = *all.listeners[i];
+        if (!listener.hears(name)) continue;
+        const RefPtr<Node> held = listener.owner;
+        listener.handler(event);
+    }
+    --all.dispatchDepth;
+    all.sweep();
+}
+
+Events::ListenerId Events::add(std::string_view name, EventHandler handler) {
+    return registry().add(nullptr, name, std::move(handler), Hearing::kAlways);
+}
+
+void Events::remove(ListenerId id) {
+    registry().removeIf([id](const Listener& listener) { return listener.id == id; });
+}
+
+void Events::removeNamed(std::string_view name) {
+    registry().removeIf([name](const Listener& listener) { return listener.name == name; });
+}
+
+void Events::removeAll() {
+    registry().removeIf([](const Listener& listener) { return listener.id < registry().firstSpared; });
+}
+
+void Events::addFor(Node* owner, std::string_view name, EventHandler handler, Hearing hearing) {
+    registry().add(owner, name, std::move(handler), hearing);
+}
+
+void Events::removeFor(const Node* owner, std::string_view name) {
+    registry().removeIf(
+        [=](const Listener& listener) { return listener.owner == owner && (name.empty() || listener.name == name); });
+}
+
+Events::ListenerId Events::nextId() {
+    return registry().nextId;
+}
+
+void Events::spareFrom(ListenerId first) {
+    registry().firstSpared = first;
+}
+
+}  // namespace engine
