@@ -17,10 +17,17 @@ def main():
     contact.add_argument("--poses", type=int, default=1, help="poses of every animation; 1 shows the first only")
     contact.add_argument("--animations", default="*", help="which animations to pose")
     contact.add_argument("--zoom", type=float, default=1)
+    preview = commands.add_parser("sets", help="draw plans of ladder sets on one sheet, to look at")
+    preview.add_argument("picture", type=Path, help="the PNG file to write")
+    preview.add_argument("patterns", nargs="+", help="names of sets, such as 'hop*'")
     options = parser.parse_args()
     try:
         if options.command == "bake":
             bake(options.content, options.folder)
+        elif options.command == "sets":
+            from .courses.preview import write_preview
+
+            write_preview(options)
         else:
             from .art.contact import write_contact_sheet
 

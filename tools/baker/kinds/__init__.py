@@ -1,5 +1,5 @@
 """One module for each kind of source. Each has `plan(content)`, which takes the content folder and yields Jobs."""
 
-from . import artwork, copies
+from . import artwork, copies, courses
 
-KINDS = [artwork, copies]
+KINDS = [artwork, copies, courses]
