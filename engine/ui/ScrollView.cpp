@@ -74,7 +74,7 @@ void ScrollView::setOffset(float offset) {
 }
 
 void ScrollView::jumpTo(float offset) {
-    setGliding(false);
+    stopGliding();
     setOffset(std::clamp(offset, 0.f, getScrollRange()));
 }
 
@@ -89,8 +89,7 @@ void ScrollView::jumpToShow(const Node* descendant) {
     jumpTo(m_offset + (m_horizontal ? fromCentre.x : -fromCentre.y));
 }
 
-void ScrollView::setGliding(bool gliding) {
-    if (gliding) return;
+void ScrollView::stopGliding() {
     m_speed = 0;
     m_target.reset();
 }

@@ -52,8 +52,8 @@ public:
     void glideTo(float offset);
     /// Jumps so that this descendant is as near to the view's centre as the ends allow.
     void jumpToShow(const Node* descendant);
-    /// Turning this off stops the content; only the way back from beyond an end is still made.
-    void setGliding(bool gliding);
+    /// Only the way back from beyond an end is still made.
+    void stopGliding();
 
 protected:
     void copyScrollingTo(ScrollView& copy) const;

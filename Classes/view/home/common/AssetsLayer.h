@@ -1,6 +1,7 @@
 #pragma once
 
 #include "view/home/common/BuyPal.h"
+#include "view/home/common/NodeSingleton.h"
 #include "view/home/common/ScreenLayer.h"
 
 class AckInfo;
@@ -11,11 +12,8 @@ class SkeletonNode;
 
 /// The bar at the top of the home screens: coins, diamonds, and power with the time to its next point. Its buttons
 /// open the shop. The home scene attaches it on entry and destroys it on exit.
-class AssetsLayer : public ScreenLayer {
+class AssetsLayer : public ScreenLayer, public NodeSingleton<AssetsLayer> {
 public:
-    static AssetsLayer* getInstance();
-    static void destroyInstance();
-
     bool init();
     void loadScene(engine::Node* scene);
     void show(bool shown);

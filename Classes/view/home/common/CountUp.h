@@ -11,7 +11,7 @@ class CountUp : public engine::Node {
 public:
     static engine::RefPtr<CountUp> create() { return engine::make<CountUp>(); }
 
-    void add(engine::TextWidget* label, int value, int frames);
+    void count(engine::TextWidget* label, int value, int frames);
     /// `onDone` runs once, when every label shows its exact value.
     void start(std::function<void()> onDone = nullptr);
     /// Skips to the exact values. Does nothing when no count is running.

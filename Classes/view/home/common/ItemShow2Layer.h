@@ -4,7 +4,7 @@
 
 #include "view/home/common/RewardPopup.h"
 
-class LotteryListItem;
+struct LotteryListItem;
 
 /// Presents up to five rewards at once.
 class ItemShow2Layer : public RewardPopup {

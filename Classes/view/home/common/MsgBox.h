@@ -3,13 +3,11 @@
 #include <string>
 
 #include "engine/scene/Layer.h"
+#include "view/home/common/NodeSingleton.h"
 
 /// A plain text box with a close button that needs no layout file.
-class MsgBox : public engine::Layer {
+class MsgBox : public engine::Layer, public NodeSingleton<MsgBox> {
 public:
-    static MsgBox* getInstance();
-    static void destroyInstance();
-
     /// Does nothing while the box is shown or when no scene runs.
     void show(const std::string& text);
     void hide();

@@ -7,6 +7,8 @@
 
 enum class MaskLayerType { kInvisible = 0, kDim = 1 };
 
+inline constexpr int kDimMaskOpacity = 180;
+
 /// A window-sized panel of one colour that swallows every touch.
 engine::RefPtr<engine::Panel> makeTouchMask(int opacity, engine::Color color = engine::kBlack);
 

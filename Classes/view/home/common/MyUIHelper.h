@@ -7,8 +7,8 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 
-class BuddyListItem;
-class LotteryListItem;
+struct BuddyListItem;
+struct LotteryListItem;
 namespace engine {
 class Image;
 class LoadingBar;
@@ -40,6 +40,8 @@ public:
     static void addLayer(engine::Node* node, engine::Node* layer, int dz);
     /// Destroys the singletons that live on the home scene.
     static void clearUIScene();
+    /// Destroys those and every other common layer, for the end of the application.
+    static void clearAll();
     static void winTips(const std::string& text);
     static void winTipsByStringInfo(const std::string& key);
     static void TextTips(const std::string& text);

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
+#include "view/home/common/NodeSingleton.h"
 
 /// The wait layer: a dim mask with a spinner that swallows touches while requests are pending. Every ten seconds
 /// without an end it gives one request up.
-class NetworkConnectLayer : public engine::Layer {
+class NetworkConnectLayer : public engine::Layer, public NodeSingleton<NetworkConnectLayer> {
 public:
-    static NetworkConnectLayer* getInstance();
-    static void destroyInstance();
-
     /// One more request is pending.
     void networkConnect();
     /// One request fewer is pending.
@@ -16,10 +14,10 @@ public:
     bool isMask() const { return m_shown; }
     void onConnectTimeout();
 
-private:
-    void spin();
-    void hide();
+protected:
+    void onExit() override;
 
+private:
     int m_pending = 0;
     bool m_shown = false;
     engine::RefPtr<engine::Node> m_spinner;

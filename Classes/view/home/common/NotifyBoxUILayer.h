@@ -4,16 +4,14 @@
 #include <string>
 
 #include "engine/core/Property.h"
+#include "view/home/common/NodeSingleton.h"
 #include "view/home/common/ScreenLayer.h"
 #include "view/home/common/UIHandler.h"
 
 /// A notice box with eight prepared panels, numbered 1 to 8, each with its texts and a No and a Yes button. A button
 /// only runs its closure: the box stays until stop().
-class NotifyBoxUILayer : public ScreenLayer {
+class NotifyBoxUILayer : public ScreenLayer, public NodeSingleton<NotifyBoxUILayer> {
 public:
-    static NotifyBoxUILayer* getInstance();
-    static void destroyInstance();
-
     void show(int type, const std::string& text1, const std::string& text2, UIHandler::Closure onAccept,
               UIHandler::Closure onCancel);
     /// For panels 6 to 8. The texts fill the panel's slots in order.

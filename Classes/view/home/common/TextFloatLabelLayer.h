@@ -4,17 +4,15 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/ui/Text.h"
+#include "view/home/common/NodeSingleton.h"
 
 enum class TextPos { kCentre = 0, kLowerThird = 1 };
 enum class TextShowType { kFade = 0, kUntilTouched = 1 };
 
 /// The toast: one short message at a time on top of the running scene. While one is shown, a new one is dropped.
-class TextFloatLabelLayer : public engine::Layer {
+class TextFloatLabelLayer : public engine::Layer, public NodeSingleton<TextFloatLabelLayer> {
 public:
     static constexpr int kDefaultFontSize = 40;
-
-    static TextFloatLabelLayer* getInstance();
-    static void destroyInstance();
 
     bool isShow() const;
     /// A text on a bubble.
@@ -32,5 +30,6 @@ private:
     bool canShow() const;
     void present(engine::Widget* content);
     void dismissBy(TextShowType type, engine::Widget* content);
-    void fadeAway(engine::Node* node, float wait, float fade);
+    /// Null when the toast is dropped.
+    engine::Widget* presentLayout(const std::string& file);
 };

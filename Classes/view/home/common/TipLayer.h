@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "view/home/common/NodeSingleton.h"
 #include "view/home/common/ScreenLayer.h"
 #include "view/home/common/UIHandler.h"
 
@@ -9,12 +10,8 @@ enum class TipBtnType { kOk = 0, kOkAndCancel = 1 };
 
 /// The confirmation dialog of the home screens: a text with OK, or with OK and Cancel. It attaches itself to the scene
 /// that runs when it is first used and is hidden between uses.
-class TipLayer : public ScreenLayer {
+class TipLayer : public ScreenLayer, public NodeSingleton<TipLayer> {
 public:
-    static TipLayer* getInstance();
-    static void destroyInstance();
-    static bool isInstance();
-
     bool init();
 
     /// OK only.
@@ -24,6 +21,7 @@ public:
     void selectBtnType(TipBtnType type);
 
 private:
+    void attach();
     void present(const std::string& text, UIHandler::Closure onOk, UIHandler::Closure onCancel);
     void answer(engine::RefPtr<MsgBoxUIHandler> handler);
     void showGuide();

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
+#include "view/home/common/NodeSingleton.h"
 
 /// A plain dim mask over the running scene that swallows every touch.
-class TouchedEventMaskLayer : public engine::Layer {
+class TouchedEventMaskLayer : public engine::Layer, public NodeSingleton<TouchedEventMaskLayer> {
 public:
-    static TouchedEventMaskLayer* getInstance();
-    static void destroyInstance();
-
     /// Shows the mask.
     void networkConnect();
     /// Removes the mask.

@@ -16,6 +16,8 @@ struct MyButton {
     /// Disabled look, yet takes touches.
     static void setVisibleDisabled(engine::Button* button);
     static void setOnPressEnable(engine::Button* button, bool enabled);
+    /// setClickedDown or setClickedNormal.
+    static void setSelected(engine::Button* tab, bool selected);
     static void setPressedTextureScaleInSize(engine::Button* button, float scale);
     static void setSwallow(engine::Button* button, bool swallow);
     static bool hitTest(const engine::Button* button, engine::Vec2 worldPoint);
@@ -28,7 +30,7 @@ struct MyListView {
     static void setDirectionParent(engine::ListView* list, ScrollDir direction);
 };
 
-/// Ties a slider to a list, so that the slider's bar is as long as the list is high.
+/// Ties a slider to a list and scales its track by the ratio of its width to the height of the list.
 class MyListSlider {
 public:
     explicit MyListSlider(engine::Slider* slider) : m_slider(slider) {}

@@ -1,0 +1,93 @@
+#include "view/home/common/TipLayer.h"
+
+#include "engine/scene/Director.h"
+#include "model/GuideIds.h"
+#include "model/Player.h"
+#include "model/PlayerEvents.h"
+#include "view/home/common/HomeOrder.h"
+#include "view/home/guide/GuideNodeLayer.h"
+
+using namespace engine;
+
+namespace {
+
+bool isGuideStepDue() {
+    return Player::getInstance()->getGuidID() == guide::kModeUnlockedTip;
+}
+
+}  // namespace
+
+bool TipLayer::init() {
+    if (!loadLayout("TipLayer.json")) return false;
+    m_okButton = find("m_ensureBtn");
+    m_okButtonX = m_okButton->getPositionX();
+    onTap(m_okButton, [this] {
+        if (isGuideStepDue()) finishGuide();
+        answer(m_okHandler);
+    });
+    onTap("m_cancelBtn", [this] { answer(m_cancelHandler); });
+    setVisible(false);
+    attach();
+    return true;
+}
+
+void TipLayer::attach() {
+    Scene* scene = runningScene();
+    if (scene && getParent() != scene) scene->addChild(this, home_z::kDialog);
+}
+
+void TipLayer::selectBtnType(TipBtnType type) {
+    if (type != TipBtnType::kOk && type != TipBtnType::kOkAndCancel) return;
+    const bool okOnly = type == TipBtnType::kOk;
+    m_okButton->setPositionX(okOnly ? m_okButton->getParent()->getContentSize().width / 2 : m_okButtonX);
+    setShown("m_cancelBtn", !okOnly);
+}
+
+void TipLayer::show(const std::string& text) {
+    selectBtnType(TipBtnType::kOk);
+    present(text, nullptr, nullptr);
+    if (isGuideStepDue()) showGuide();
+}
+
+void TipLayer::show(const std::string& text, UIHandler::Closure onOk, UIHandler::Closure onCancel) {
+    selectBtnType(TipBtnType::kOkAndCancel);
+    present(text, std::move(onOk), std::move(onCancel));
+}
+
+void TipLayer::present(const std::string& text, UIHandler::Closure onOk, UIHandler::Closure onCancel) {
+    setText("m_tipLab", text);
+    m_okHandler = MsgBoxUIHandler::create(std::move(onOk));
+    m_cancelHandler = MsgBoxUIHandler::create(std::move(onCancel));
+    attach();
+    setVisible(true);
+    find("frame")->setMotion(Motion::kPop);
+}
+
+void TipLayer::answer(RefPtr<MsgBoxUIHandler> handler) {
+    // The dialog is done with before the handler runs, which may show it again.
+    m_okHandler.reset();
+    m_cancelHandler.reset();
+    setVisible(false);
+    if (handler) handler->run();
+}
+
+void TipLayer::showGuide() {
+    removeGuideMarks();
+    const RefPtr<GuideNodeLayer> overlay = GuideNodeLayer::create();
+    overlay->setGuideNodeLayer(m_okButton);
+    if (Scene* scene = runningScene()) scene->addChild(overlay, home_z::kGuide);
+    m_guide = overlay;
+}
+
+void TipLayer::finishGuide() {
+    Player::getInstance()->setGuidID(guide::kStage6Continue);
+    removeGuideMarks();
+    Events::post(player_event::kGuide);
+}
+
+void TipLayer::removeGuideMarks() {
+    m_okButton->removeChildByTag(GuideNodeLayer::kHandTag);
+    m_okButton->setGlobalZ(0);
+    if (m_guide) m_guide->removeFromParent();
+    m_guide.reset();
+}
