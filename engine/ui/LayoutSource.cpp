@@ -48,14 +48,19 @@ Json::ConstArray requireArray(const Json& value, const std::string& what) {
     return value.GetArray();
 }
 
-const LayoutValue& lookUp(std::string_view name, const Variables& variables) {
-    const auto found = variables.find(name);
-    if (found == variables.end()) throw LayoutError("unknown variable {" + std::string(name) + "}");
-    return found->second;
+/// Gives the value of a variable.
+using LookUp = std::function<const LayoutValue&(std::string_view name)>;
+
+LookUp in(const Variables& variables) {
+    return [&variables](std::string_view name) -> const LayoutValue& {
+        const auto found = variables.find(name);
+        if (found == variables.end()) throw LayoutError("unknown variable {" + std::string(name) + "}");
+        return found->second;
+    };
 }
 
 /// Replaces every {name}. A text that is one variable and nothing else takes that variable's type.
-LayoutValue fillIn(std::string_view text, const Variables& variables) {
+LayoutValue fillIn(std::string_view text, const LookUp& variables) {
     std::string result;
     for (size_t at = 0; at < text.size();) {
         const size_t open = text.find('{', at);
@@ -64,7 +69,7 @@ LayoutValue fillIn(std::string_view text, const Variables& variables) {
             result += text.substr(at);
             break;
         }
-        const LayoutValue& value = lookUp(text.substr(open + 1, close - open - 1), variables);
+        const LayoutValue& value = variables(text.substr(open + 1, close - open - 1));
         if (open == 0 && close + 1 == text.size()) return value;
         result.append(text.substr(at, open - at)).append(value.text());
         if (result.size() > kMaxValueSize) throw LayoutError("a text is too long");
@@ -73,7 +78,7 @@ LayoutValue fillIn(std::string_view text, const Variables& variables) {
     return {result};
 }
 
-LayoutValue evaluateScalar(const Json& value, const Variables& variables) {
+LayoutValue evaluateScalar(const Json& value, const LookUp& variables) {
     if (value.IsString()) return fillIn(value.GetString(), variables);
     if (value.IsNumber()) return {value.GetDouble()};
     if (value.IsBool()) return {value.GetBool()};
@@ -81,7 +86,7 @@ LayoutValue evaluateScalar(const Json& value, const Variables& variables) {
     throw LayoutError("a property must be a text, a number, true, false, null or an array of these");
 }
 
-LayoutValue evaluate(const Json& value, const Variables& variables) {
+LayoutValue evaluate(const Json& value, const LookUp& variables) {
     if (!value.IsArray()) return evaluateScalar(value, variables);
     LayoutValue::List list;
     for (const Json& item : value.GetArray()) {
@@ -108,15 +113,24 @@ struct Layers {
         return nullptr;
     }
 
-    /// `outer` with the "$name" keys added. They are worked out in order, so one may use an earlier one.
+    /// `outer` with the "$name" keys added. One may use another; one that uses its own name gets the outer value.
     Variables variables(Variables outer) const {
-        std::set<std::string_view> done;
+        std::map<std::string_view, const Json*> pending;
         for (const Json* object : objects) {
             for (const auto& entry : object->GetObject()) {
-                const char* key = entry.name.GetString();
-                if (key[0] == '$' && done.insert(key).second) outer[key + 1] = evaluate(*last(key), outer);
+                if (entry.name.GetString()[0] == '$') pending[entry.name.GetString() + 1] = &entry.value;
             }
         }
+        int depth = 0;
+        const LookUp resolve = [&](std::string_view name) -> const LayoutValue& {
+            if (const auto definition = pending.extract(name)) {
+                if (++depth > kMaxDepth) throw LayoutError("variables are nested too deeply");
+                outer.insert_or_assign(std::string(name), evaluate(*definition.mapped(), resolve));
+                --depth;
+            }
+            return in(outer)(name);
+        };
+        while (!pending.empty()) resolve(pending.begin()->first);
         return outer;
     }
 };
@@ -168,7 +182,7 @@ private:
 
     void takeStyles(const Json& file) {
         if (const Json* sheets = member(file, "use")) {
-            for (const Json& sheet : requireArray(*sheets, "\"use\"")) useSheet(evaluate(sheet, {}).text());
+            for (const Json& sheet : requireArray(*sheets, "\"use\"")) useSheet(evaluate(sheet, in({})).text());
         }
         if (const Json* styles = member(file, "styles")) {
             for (const auto& style : requireObject(*styles, "\"styles\"").GetObject()) {
@@ -186,7 +200,7 @@ private:
     void addLayers(const Json& object, const Variables& variables, Layers& layers, int depth = 0) {
         spendStep(depth);
         if (const Json* is = member(requireObject(object, "a widget or style"), "is")) {
-            std::istringstream names(evaluate(*is, variables).text());
+            std::istringstream names(evaluate(*is, in(variables)).text());
             for (std::string name; names >> name;) {
                 const auto style = m_styles.find(name);
                 const bool isKind = holds(kKinds, name);
@@ -202,7 +216,7 @@ private:
         if (const Json* each = layers.last("each")) return static_cast<int>(requireArray(*each, "\"each\"").Size());
         const Json* repeat = layers.last("repeat");
         if (!repeat) return 1;
-        const LayoutValue value = evaluate(*repeat, scope.variables);
+        const LayoutValue value = evaluate(*repeat, in(scope.variables));
         const double* count = value.as<double>();
         if (!count || *count < 0 || *count > kMaxRepeat) throw LayoutError("\"repeat\" must be from 0 to 1000");
         return static_cast<int>(*count);
@@ -220,7 +234,7 @@ private:
             if (each && (*each)[index].IsObject()) {
                 addLayers((*each)[index], scope.variables, layers);
             } else if (each) {
-                scope.variables["item"] = evaluate((*each)[index], scope.variables);
+                scope.variables["item"] = evaluate((*each)[index], in(scope.variables));
             }
             if (std::optional<WidgetSpec> widget = expandOne(std::move(layers), std::move(scope))) {
                 widget->index = index;
@@ -234,7 +248,7 @@ private:
     void addOverrides(const Scope& scope, Layers& layers) {
         const Json* nameSource = layers.last("name");
         if (!nameSource || scope.overrides.empty()) return;
-        const std::string name = evaluate(*nameSource, layers.variables(scope.variables)).text();
+        const std::string name = evaluate(*nameSource, in(layers.variables(scope.variables))).text();
         for (const Json* overrides : scope.overrides) {
             if (const Json* override = member(*overrides, name.c_str())) {
                 m_appliedOverrides.insert(override);
@@ -248,7 +262,7 @@ private:
         addOverrides(scope, layers);
         scope.variables = layers.variables(std::move(scope.variables));
         if (const Json* condition = layers.last("if")) {
-            if (!isTrue(evaluate(*condition, scope.variables))) return std::nullopt;
+            if (!isTrue(evaluate(*condition, in(scope.variables)))) return std::nullopt;
         }
 
         WidgetSpec widget;
@@ -257,7 +271,7 @@ private:
             for (const auto& entry : object->GetObject()) {
                 const char* key = entry.name.GetString();
                 if (key[0] == '$' || holds(kStructureKeys, key)) continue;
-                widget.properties[key] = evaluate(*layers.last(key), scope.variables);
+                widget.properties[key] = evaluate(*layers.last(key), in(scope.variables));
             }
         }
         expandChildren(layers, std::move(scope), widget);
