@@ -123,16 +123,12 @@ SkeletonNode* MyUIHelper::addBuddySpine(Node* image, int id, int localZ, bool) {
 }
 
 std::string MyUIHelper::getImagePathById(int type) {
-    static const std::map<int, std::string> kIcons{{2, "prop_startSprint1Icon.png"},
-                                                   {3, "prop_deadSprint1Icon.png"},
-                                                   {4, "prop_shieldIcon.png"},
-                                                   {5, "prop_startSprint2Icon.png"},
-                                                   {6, "prop_deadSprint2Icon.png"},
-                                                   {asset::kPower, "prop_lottery_02.png"},
-                                                   {asset::kCoin, "bigGold.png"},
-                                                   {asset::kDiamond, "bigDiamond.png"},
-                                                   {104, "prop_lottery_03.png"},
-                                                   {asset::kRankScore, "prop_lottery_01.png"}};
+    static const std::map<int, std::string> kIcons{
+        {2, "prop_startSprint1Icon.png"}, {3, "prop_deadSprint1Icon.png"},
+        {4, "prop_shieldIcon.png"},       {5, "prop_startSprint2Icon.png"},
+        {6, "prop_deadSprint2Icon.png"},  {asset::kPower, "prop_lottery_02.png"},
+        {asset::kCoin, "bigGold.png"},    {asset::kDiamond, "bigDiamond.png"},
+        {104, "prop_lottery_03.png"},     {asset::kRankScore, "prop_lottery_01.png"}};
     if (buddy::isId(type)) return headPicture(type);
     const auto icon = kIcons.find(type);
     return icon == kIcons.end() ? "UI_frame_tip.png" : icon->second;

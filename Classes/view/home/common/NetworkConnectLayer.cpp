@@ -32,8 +32,8 @@ void NetworkConnectLayer::networkConnect() {
     m_spinner->setPosition(windowSize().centre());
     m_spinner->setOpacity(kSpinnerOpacity);
     scene->addChild(m_spinner, home_z::kMask, kSpinnerTag);
-    m_spinner->run(act::forever(act::sequence(
-        {act::repeat(act::rotateBy(1, 360), kTurnsBeforeGivingUp), act::call(whileOpen([this] { onConnectTimeout(); }))})));
+    m_spinner->run(act::forever(act::sequence({act::repeat(act::rotateBy(1, 360), kTurnsBeforeGivingUp),
+                                               act::call(whileOpen([this] { onConnectTimeout(); }))})));
     m_shown = true;
 }
 
