@@ -1,0 +1,81 @@
+#include "server/GameServer.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <future>
+
+namespace server {
+namespace {
+
+constexpr const char* kReplyType = "application/octet-stream";
+/// An oversized body is read on up to this length, so that its sender gets the refusal rather than a cut connection.
+constexpr std::size_t kMaxDrainedBytes = 4 << 20;
+/// A connection that says nothing for this long is dropped; it is also the longest that one can delay the exit.
+constexpr int kIdleSeconds = 2;
+
+/// The body, cut one byte past the longest that the service takes; nothing when it did not arrive whole.
+std::optional<std::string> readBody(const httplib::Request& request, const httplib::ContentReader& read) {
+    if (request.is_multipart_form_data()) return std::nullopt;
+    std::string body;
+    std::size_t received = 0;
+    const bool whole = read([&](const char* data, std::size_t size) {
+        body.append(data, std::min(size, Service::kMaxRequestBytes + 1 - body.size()));
+        received += size;
+        return received <= kMaxDrainedBytes;
+    });
+    return whole ? std::optional(std::move(body)) : std::nullopt;
+}
+
+}  // namespace
+
+GameServer::GameServer(const Options& options)
+    : m_service(options), m_http(std::make_unique<httplib::Server>()), m_host(options.listenAddress) {
+    m_http->Post("/.*", [this](const httplib::Request& request, httplib::Response& response,
+                               const httplib::ContentReader& read) {
+        // No request is empty, so the service refuses a body that could not be read.
+        const std::string body = readBody(request, read).value_or("");
+        response.status = 200;
+        response.set_content(m_service.answer(request.path.substr(1), body, request.remote_addr), kReplyType);
+    });
+    m_http->set_payload_max_length(kMaxDrainedBytes);
+    m_http->set_tcp_nodelay(true);
+    m_http->set_keep_alive_max_count(1);  // An open connection would hold one of the few worker threads.
+    m_http->set_keep_alive_timeout(kIdleSeconds);
+    m_http->set_read_timeout(kIdleSeconds);
+    bind(options.port);
+    listen();
+}
+
+GameServer::~GameServer() {
+    m_http->stop();
+    m_listener.join();
+}
+
+std::string GameServer::address() const {
+    return m_host + ":" + std::to_string(m_port);
+}
+
+void GameServer::bind(int port) {
+    // The library's default, SO_REUSEPORT, would let two servers share a port unnoticed.
+    m_http->set_socket_options([](socket_t socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+    m_port = port == 0 ? m_http->bind_to_any_port(m_host) : port;
+    if (m_port < 0 || (port != 0 && !m_http->bind_to_port(m_host, port))) {
+        throw std::runtime_error("cannot listen on " + m_host + ":" + std::to_string(port) +
+                                 ": the port is taken, or the address is not one of this machine's");
+    }
+}
+
+void GameServer::listen() {
+    std::packaged_task<void()> task([this] { m_http->listen_after_bind(); });
+    const std::future<void> ended = task.get_future();
+    m_listener = std::thread(std::move(task));
+    // stop() does nothing before the accept loop runs, so the destructor must not get there first.
+    while (!m_http->is_running() && ended.wait_for(std::chrono::milliseconds(1)) == std::future_status::timeout) {
+    }
+}
+
+}  // namespace server

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "server/Options.h"
+#include "server/Service.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace server {
+
+/// The game server: a Service behind HTTP. It listens, on threads of its own, from its construction to its
+/// destruction. Each request is a POST to "/" and the message key; every answer has status 200, refusals too.
+///
+///     server::GameServer server({.seed = 1, .cheapPasswordHashes = true});
+///     server.service().createAccount("alice", "secret1", [](server::Account& account) {
+///         account.nickname = "Alice";
+///         account.guideId = server::kTutorialOver;
+///         account.clearStages(6);
+///     });
+///     connectTo(server.address());
+class GameServer {
+public:
+    /// Throws std::runtime_error, with one line for the operator, when the tables, database or port cannot be had.
+    explicit GameServer(const Options& options);
+    /// Lets the requests under way finish.
+    ~GameServer();
+
+    int port() const { return m_port; }
+    /// "HOST:PORT"
+    std::string address() const;
+
+    Service& service() { return m_service; }
+
+private:
+    void bind(int port);
+    void listen();
+
+    Service m_service;
+    std::unique_ptr<httplib::Server> m_http;
+    std::string m_host;
+    int m_port = 0;
+    std::thread m_listener;
+};
+
+}  // namespace server

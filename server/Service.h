@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "server/Options.h"
+#include "server/model/Account.h"
+
+namespace server {
+
+class World;
+
+/// The game server without its transport: the accounts, and the rules that change them. Every operation may be
+/// called from any thread and is one transaction, which is on disk when it returns or has left no trace.
+class Service {
+public:
+    static constexpr std::size_t kMaxRequestBytes = 8192;
+    using Edit = std::function<void(Account&)>;
+
+    /// Throws std::runtime_error when the tables or the database cannot be read.
+    explicit Service(const Options& options);
+    ~Service();
+
+    /// The serialised reply to one request from the address `peer`. Whatever is wrong with it comes back as a refusal.
+    std::string answer(std::string_view key, std::string_view body, const std::string& peer);
+
+    // For programs that embed the server; no request leads here. They throw std::runtime_error on a wrong name.
+
+    /// Makes the account that a first login would make, and lets `prepare` change it.
+    void createAccount(const std::string& username, const std::string& password, const Edit& prepare = {});
+    void editAccount(const std::string& username, const Edit& edit);
+    Account account(const std::string& username);
+    /// Without a sender it is system mail.
+    void sendMail(const std::string& username, const std::string& text, Reward gift, const std::string& sender = "");
+    void makeFriends(const std::string& username, const std::string& other);
+
+    /// Runs `work` as one transaction. An exception undoes it and is passed on.
+    void transact(const std::function<void(World&)>& work);
+
+private:
+    struct State;
+
+    std::mutex m_mutex;
+    std::unique_ptr<State> m_state;
+};
+
+}  // namespace server

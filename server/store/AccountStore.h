@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/model/Account.h"
+#include "server/store/Database.h"
+
+namespace server {
+
+/// The accounts on disk, and the only code that speaks SQL. An account is one row: its state as JSON, its secrets as
+/// hashes, and copies of the few members that are searched or sorted by. Faults are thrown as std::runtime_error.
+class AccountStore {
+public:
+    /// One row of the world ranking.
+    struct Standing {
+        std::string username;
+        std::string nickname;
+        int score;
+    };
+
+    AccountStore(const std::filesystem::path& file, bool cheapPasswordHashes);
+
+    Transaction begin() { return Transaction(m_database); }
+
+    std::optional<Account> load(const std::string& username);
+    /// Adds the account when it is new. Nobody can log in to it until it has a password.
+    void save(const Account& account);
+
+    void setPassword(const std::string& username, const std::string& password);
+    bool passwordMatches(const std::string& username, const std::string& password);
+    /// The account's earlier token stops working.
+    std::string issueToken(const std::string& username);
+    std::optional<std::string> holderOfToken(const std::string& token);
+
+    std::vector<std::string> allUsernames();
+    /// Players with a nickname, latest login first.
+    std::vector<std::string> recentUsernames(int limit);
+
+    /// This week's scorers, best first; equal scores go by user name.
+    std::vector<Standing> topOfWeek(int limit);
+    /// From 1, in the same order.
+    int rankOfWeek(const Account& account);
+    /// The week to which the stored scores belong; 0 in a new database.
+    int week();
+    void setWeek(int week);
+
+    void addFeedback(const std::string& username, Time time, const std::string& text);
+
+private:
+    void createSchema();
+    std::vector<std::string> firstColumn(const char* sql, Database::Values values = {});
+
+    Database m_database;
+    bool m_cheapPasswordHashes;
+};
+
+}  // namespace server
