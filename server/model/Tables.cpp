@@ -92,8 +92,9 @@ Tables::Upgrades readUpgrades(const Node& levels, int maxLevel, const char* curr
 Reward readReward(const Tables& tables, const Node& node, const char* typeKey) {
     const Reward reward{node[typeKey].number(), node["num"].number(1)};
     const bool isBuddy = tables.buddies.contains(reward.type) && kCardLevels.contains(reward.amount);
-    node.check(isBuddy || isCurrency(reward.type) || reward.type == asset::kPower || kCountedItems.contains(reward.type),
-               "names no known reward");
+    node.check(
+        isBuddy || isCurrency(reward.type) || reward.type == asset::kPower || kCountedItems.contains(reward.type),
+        "names no known reward");
     return reward;
 }
 
@@ -188,7 +189,8 @@ void readTasks(Tables& tables, const Node& file) {
     for (int id = kStudyTasks.first; id <= kStudyTasks.last; ++id) ids.push_back(id);
     for (int id : ids) {
         tables.tasks[id] = {readDeed(file[id]), file[id]["demand"].number(1), readReward(tables, file[id], "item")};
-        file[id].check(tables.tasks[id].reward.type != asset::kRankScore, "pays rank score, which no task reply carries");
+        file[id].check(tables.tasks[id].reward.type != asset::kRankScore,
+                       "pays rank score, which no task reply carries");
     }
 }
 

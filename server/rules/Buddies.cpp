@@ -36,13 +36,15 @@ Card giveUp(Account& me, int mark) {
 
 /// The index of the first threshold that lies above a throw.
 int throwAgainst(Chance& chance, const std::vector<int>& thresholds) {
-    return static_cast<int>(std::ranges::upper_bound(thresholds, chance.below(Tables::kOddsScale)) - thresholds.begin());
+    return static_cast<int>(std::ranges::upper_bound(thresholds, chance.below(Tables::kOddsScale)) -
+                            thresholds.begin());
 }
 
 Card summon(World& world, Account& me, int method) {
     const auto& pools = world.tables.summonPools;
     // The tutorial's summon must be red: that is the picker which a resumed tutorial opens.
-    if (method == kCoinSummon && me.doneEver(Deed::Summons) == 0) return me.addCard(pools.front().front(), 1, world.now);
+    if (method == kCoinSummon && me.doneEver(Deed::Summons) == 0)
+        return me.addCard(pools.front().front(), 1, world.now);
 
     const Tables::Summon& odds = world.tables.summons.at(method);
     const int buddyId = world.chance.pick(pools.at(throwAgainst(world.chance, odds.poolOdds)));

@@ -42,7 +42,7 @@ int Rows::number(int column) const {
 
 Database::Database(const std::filesystem::path& file) : m_name(file.string()), m_handle(nullptr, sqlite3_close) {
     if (m_name.empty()) fail("a file name is needed");  // SQLite would silently make a temporary database.
-    std::error_code ignored;  // Opening the file reports it.
+    std::error_code ignored;                            // Opening the file reports it.
     std::filesystem::create_directories(file.parent_path(), ignored);
 
     sqlite3* handle = nullptr;
