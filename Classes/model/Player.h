@@ -249,6 +249,7 @@ private:
     static void onNoticeRolesAck(const AckInfo& ack);
     void returnToLogin();
     int startingTaskProgress(int id) const;
+    bool isTaskFulfilled() const { return m_TaskCurrent > 0 && m_TaskCurrent >= m_TaskDemand; }
     void loadLocalValues(const Levels& section);
     void loadLocalRoles();
     void loadLocalBuddies();

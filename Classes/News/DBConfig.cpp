@@ -1,0 +1,65 @@
+#include "News/DBConfig.h"
+
+#include "tool/QelFormat.h"
+#include "tool/Tool.h"
+#include "util/ToolEnvironment.h"
+
+namespace {
+
+bool reportLoadFailure(int line) {
+    tool::Anerror("format", QelFormat("LINE = %d: FILE = %s", line, __FILE_NAME__));
+    return false;
+}
+
+}  // namespace
+
+DBConfig::DBConfig() {
+    connectRecordStoreToEngine();
+}
+
+bool DBConfig::LoadAutoSpript(std::string path, bool fromWritable) {
+    AutoClear();
+    if (!m_registry.loadScript(path, fromWritable)) return reportLoadFailure(__LINE__);
+    for (const auto& [name, entry] : m_registry.items()) {
+        if (!m_scripts.insert(name, setAutoSpript(entry.get()))) return reportLoadFailure(__LINE__);
+    }
+    return setMsgTex();
+}
+
+std::unique_ptr<LevelManage> DBConfig::setAutoSpript(const Levels* entry) const {
+    if (!entry) return nullptr;
+    std::string fileName = entry->getStrValue("fileName");
+    const std::string inWritableFolder = entry->getStrValue("SD");
+    if (fileName.empty() || inWritableFolder.empty()) return nullptr;
+
+    auto script = std::make_unique<LevelManage>(entry->getStrValue("On") != "false");
+    if (!script->loadScript(fileName, inWritableFolder != "false")) return nullptr;
+    return script;
+}
+
+bool DBConfig::setMsgTex() {
+    m_textTable = m_scripts.getLevelManage("Message");
+    return m_textTable != nullptr;
+}
+
+void DBConfig::AutoClear() {
+    m_textTable = nullptr;
+    m_registry.clear();
+    m_scripts.clear();
+}
+
+std::string DBConfig::getText(int id, const std::string& section) const {
+    const Levels* texts = m_textTable ? m_textTable->getLevels(section) : nullptr;
+    return texts ? texts->getStrValue(std::to_string(id)) : std::string();
+}
+
+LevelManage* DBConfig::getNewMessageManger() const {
+    return m_scripts.getLevelManage("NewMessageManger");
+}
+
+Levels* DBConfig::set(std::string& name) {
+    std::scoped_lock lock(m_mutex);
+    // Records are never removed, so their count is the first free number.
+    name = std::to_string(m_ownRecords.items().size());
+    return m_ownRecords.add(name);
+}

@@ -1,0 +1,156 @@
+// Logins and daily tasks as the device would count them without a server.
+
+#include <algorithm>
+#include <ctime>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Events.h"
+#include "engine/core/Log.h"
+#include "model/Player.h"
+#include "model/PlayerEvents.h"
+#include "util/Function.h"
+#include "util/TaskInfo.h"
+
+namespace {
+
+constexpr int kFirstLoginCoins = 588;
+constexpr int kSunday = 0;
+constexpr int kDaysPerWeek = 7;
+
+// Daily tasks are drawn at random; a new player first walks through the beginner's chain in order.
+constexpr int kDailyTaskKinds = 19;
+constexpr int kDailyTaskIdLimit = 100;
+constexpr int kDailyTasksPerDay = 5;
+constexpr int kFirstBeginnerTask = 101;
+constexpr int kLastBeginnerTask = 111;
+
+constexpr int kRoleLevelTask = 101;
+constexpr int kHigherRoleLevelTask = 106;
+constexpr int kStrongBuddyTask = 110;
+constexpr int kStrongBuddyLevel = 3;
+
+/// How a task's progress follows the amounts that are reported for it.
+enum class Rule { None, Sum, Best, EndsHigh, EndsLow, TwoSteps };
+
+Rule ruleOf(int taskId) {
+    switch (taskId) {
+        case 9:
+        case 15:
+        case 107:
+        case 111: return Rule::Best;
+        case 11: return Rule::EndsHigh;
+        case 12: return Rule::EndsLow;
+        case 104: return Rule::TwoSteps;
+        default: break;
+    }
+    const bool isDaily = taskId >= 1 && taskId <= kDailyTaskKinds;
+    return isDaily || (taskId >= kFirstBeginnerTask && taskId <= kLastBeginnerTask) ? Rule::Sum : Rule::None;
+}
+
+int advance(Rule rule, int progress, int amount) {
+    switch (rule) {
+        case Rule::Sum: return progress + amount;
+        case Rule::Best: return std::max(progress, amount);
+        case Rule::EndsHigh: return amount % 10 >= 8 ? 1 : progress;
+        case Rule::EndsLow: return amount % 10 <= 2 ? 1 : progress;
+        case Rule::TwoSteps:
+            // Step 1 and then step 2 complete it; step 1 twice starts it over.
+            if (progress == 0 && amount == 1) return 1;
+            if (progress == 1 && amount == 1) return 0;
+            return progress == 1 && amount == 2 ? 2 : progress;
+        case Rule::None: break;
+    }
+    return progress;
+}
+
+std::tm localTime(std::time_t unixTime) {
+    engine::log("ctime [%d]", static_cast<int>(unixTime));
+    std::tm time{};
+    localtime_r(&unixTime, &time);
+    return time;
+}
+
+/// Weeks begin on Monday.
+bool isInLaterWeek(const std::tm& now, const std::tm& last) {
+    const int daysPassed = now.tm_yday - last.tm_yday;
+    return daysPassed >= kDaysPerWeek || (now.tm_wday != kSunday && now.tm_wday < last.tm_wday) ||
+           (last.tm_wday == kSunday && daysPassed > 0);
+}
+
+}  // namespace
+
+void Player::firstLogin() {
+    const std::time_t timestamp = engine::Clock::seconds();
+    const std::tm now = localTime(timestamp);
+    const std::tm last = localTime(m_LoginTimestamp);
+    engine::log("%d = %d, %d = %d", now.tm_yday, last.tm_yday, now.tm_wday, last.tm_wday);
+
+    m_IsWeekLogin = isInLaterWeek(now, last) ? 1 : 0;
+    if (now.tm_yday != last.tm_yday) dayFirst();
+    m_LoginTimestamp = static_cast<int>(timestamp);
+}
+
+void Player::dayFirst() {
+    m_LotGoldFree = 0;
+    m_LotDiamondFree = 0;
+    m_TaskCompleteNum = 0;
+    firstLoginReward();
+}
+
+void Player::firstLoginReward() {
+    assetAdd(asset::kCoin, kFirstLoginCoins);
+    ++m_Item3Num;
+    ++m_Item4Num;
+    m_FirstLoginRewardSwitch = true;
+}
+
+void Player::getTask() {
+    if ((m_CurTaskId >= 1 && m_CurTaskId < kDailyTaskIdLimit) || m_CurTaskId == kLastBeginnerTask) {
+        initTask(Function::draw(kDailyTaskKinds) + 1);
+    } else if (m_CurTaskId >= kFirstBeginnerTask && m_CurTaskId < kLastBeginnerTask) {
+        initTask(m_CurTaskId + 1);
+    } else {
+        engine::log("[ERROR] (Player.cpp) {m_curTaskId exception}");
+    }
+}
+
+int Player::startingTaskProgress(int id) const {
+    if (id == kRoleLevelTask || id == kHigherRoleLevelTask) {
+        const RoleListItem* first = findRole(role::kFirst);
+        if (first && first->level > 0) return first->level;
+        engine::log("[ERROR] (Player.cpp) {m_roleList exception}");
+    }
+    const auto isStrong = [](const auto& card) { return card->level >= kStrongBuddyLevel; };
+    return id == kStrongBuddyTask && std::ranges::any_of(m_BuddyList, isStrong) ? 1 : 0;
+}
+
+void Player::initTask(int id) {
+    if (id < 1 || id > kLastBeginnerTask) return;
+    m_CurTaskId = id;
+    m_TaskCurrent = startingTaskProgress(id);
+    m_TaskDemand = TaskInfo::getInstance()->getDemand(id);
+    engine::Events::post(player_event::kTaskCount);
+}
+
+void Player::setTaskProgress(int id, int amount) {
+    m_TaskCurrent = advance(ruleOf(id), m_TaskCurrent, amount);
+    if (isTaskFulfilled()) engine::Events::post(player_event::kTaskCount);
+}
+
+bool Player::completeTask() {
+    if (!isTaskFulfilled()) {
+        engine::log("[ERROR] (Player.cpp) {m_taskCurrent exception}");
+        return false;
+    }
+    const TaskInfo* tasks = TaskInfo::getInstance();
+    assetAdd(tasks->getRewardType(m_CurTaskId), tasks->getRewardNum(m_CurTaskId));
+    if (m_CurTaskId < kDailyTaskIdLimit) ++m_TaskCompleteNum;
+
+    if (m_TaskCompleteNum < kDailyTasksPerDay) {
+        getTask();
+    } else {
+        m_CurTaskId = m_TaskCurrent = m_TaskDemand = 0;
+        engine::Events::post(player_event::kTaskCount);
+    }
+    return true;
+}

@@ -1,0 +1,7 @@
+// STANDIN
+#pragma once
+
+class XClinet {
+public:
+    void Close() {}
+};

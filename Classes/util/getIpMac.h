@@ -1,0 +1,23 @@
+#pragma once
+
+#include <list>
+#include <string>
+#include <vector>
+
+/// Lists this machine's IPv4 addresses.
+class getIpMac {
+public:
+    struct Interface {
+        std::string name;
+        std::string address;
+    };
+
+    /// Appends the dotted address of every interface that is up, leaving out aliases.
+    bool GetIPAddresses(std::list<std::string>* addresses);
+    /// What the last call found.
+    const std::vector<Interface>& interfaces() const { return m_interfaces; }
+    void FreeAddresses() { m_interfaces.clear(); }
+
+private:
+    std::vector<Interface> m_interfaces;
+};

@@ -1,0 +1,25 @@
+#include "host/ClipboardSharingKit.h"
+
+#include "engine/platform/Desktop.h"
+#include "view/home/common/MyUIHelper.h"
+
+namespace {
+
+std::string valueOf(const SharingKit::Dictionary& content, const std::string& key) {
+    const auto entry = content.find(key);
+    return entry == content.end() ? "" : entry->second;
+}
+
+}  // namespace
+
+void ClipboardSharingKit::showShareMenu(const Menu& /*menu*/, const Dictionary& content, ResultHandler onResult) {
+    if (engine::copyToClipboard(valueOf(content, "title") + '\n' + valueOf(content, "url"))) {
+        onResult(State::Success, Platform::None, content, "");
+    } else {
+        onResult(State::Failure, Platform::None, content, "the clipboard cannot be written");
+    }
+}
+
+void ClipboardSharingKit::toast(const std::string& text) {
+    MyUIHelper::TextTips(text);
+}
