@@ -14,9 +14,9 @@ std::string valueOf(const SharingKit::Dictionary& content, const std::string& ke
 
 void ClipboardSharingKit::showShareMenu(const Menu& /*menu*/, const Dictionary& content, ResultHandler onResult) {
     if (engine::copyToClipboard(valueOf(content, "title") + '\n' + valueOf(content, "url"))) {
-        onResult(State::Success, Platform::None, content, "");
+        onResult(State::kSuccess, Platform::kNone, content, "");
     } else {
-        onResult(State::Failure, Platform::None, content, "the clipboard cannot be written");
+        onResult(State::kFailure, Platform::kNone, content, "the clipboard cannot be written");
     }
 }
 

@@ -116,7 +116,7 @@ void GameApplication::enterForeground() {
     if (!battle->getIsPvpRunning()) return;
     if (XClinet* link = SrvGame::getInstance()->getClinetHand()) link->Close();
     battle->setIsPvpRunning(false);
-    director().replaceScene(HomeScene::create(HomeType::Plain));
+    director().replaceScene(HomeScene::create(HomeType::kPlain));
 }
 
 engine::Fit GameApplication::fitFor(engine::Size screen) {
@@ -132,7 +132,7 @@ void GameApplication::setSearchPaths() {
 
 void GameApplication::initPlatformConfig() {
     using enum SharingKit::Platform;
-    for (const auto platform : {WeChatFriend, WeChatTimeline, WeChatFavourites}) {
+    for (const auto platform : {kWeChatFriend, kWeChatTimeline, kWeChatFavourites}) {
         SharingKit::current().setPlatformConfig(platform, {{"app_id", settings::kWeChatAppId}});
     }
 }

@@ -74,13 +74,13 @@ inline constexpr int kSeveral = -100;  ///< The text is "code:value|code:value".
 }  // namespace notice
 
 /// Which result screen the home scene opens with.
-enum class HomeType { Plain = 0, EndlessOver = 1, StageWon = 2, StageLost = 3, PvpResult = 4 };
+enum class HomeType { kPlain = 0, kEndlessOver = 1, kStageWon = 2, kStageLost = 3, kPvpResult = 4 };
 
 /// One draw of the lottery, or five.
-enum class PayType { One = 0, Five = 1 };
+enum class PayType { kOne = 0, kFive = 1 };
 
 /// What a shortage of coins or diamonds leads to.
-enum class GuideType { OfferShop = 0, ToastOnly = 1 };
+enum class GuideType { kOfferShop = 0, kToastOnly = 1 };
 
 /// Who makes a change: the server, whose reply brings the result, or the device.
-enum class VerType { Server = 0, Local = 1 };
+enum class VerType { kServer = 0, kLocal = 1 };

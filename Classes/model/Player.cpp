@@ -95,7 +95,7 @@ int Player::getPlayerId() {
 
 bool Player::assetIsAfford(int assetType, int amount, GuideType guide) {
     // During the tutorial the shop is not offered: it would lead the player off the course.
-    const bool mayOfferShop = guide == GuideType::OfferShop && m_GuidID >= guide::kLastStepShown;
+    const bool mayOfferShop = guide == GuideType::kOfferShop && m_GuidID >= guide::kLastStepShown;
     const auto covers = [&](int balance, const char* shortageText, std::optional<ConsumeType> shopTab = {}) {
         if (balance >= amount) return true;
         if (shopTab && mayOfferShop) {
@@ -125,7 +125,7 @@ int Player::assetBuy(int payType, int payAmount, int getType, int getAmount) {
 }
 
 void Player::assetAdd(int assetType, int amount, VerType ver) {
-    if (ver == VerType::Server) return;
+    if (ver == VerType::kServer) return;
     switch (assetType) {
         case asset::kPower:
             m_Power += amount;

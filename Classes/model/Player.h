@@ -188,11 +188,11 @@ public:
     bool msgInfoactive(int type, const std::string& value);
 
     /// Whether the balance covers `amount`; tells the player when it does not.
-    bool assetIsAfford(int assetType, int amount, GuideType guide = GuideType::OfferShop);
+    bool assetIsAfford(int assetType, int amount, GuideType guide = GuideType::kOfferShop);
     /// Spending happens on the server, so these two change nothing and return 0.
-    int assetConsume(int assetType, int amount, GuideType guide = GuideType::OfferShop);
+    int assetConsume(int assetType, int amount, GuideType guide = GuideType::kOfferShop);
     int assetBuy(int payType, int payAmount, int getType, int getAmount);
-    void assetAdd(int assetType, int amount, VerType ver = VerType::Server);
+    void assetAdd(int assetType, int amount, VerType ver = VerType::kServer);
 
     /// Seconds until the next point of power.
     int getRecoverTime() const { return m_recoverTime; }
@@ -201,7 +201,7 @@ public:
     void setPowerTime();
 
     /// The new buddy's mark, or -1 when the server makes the change.
-    int addBuddy(int buddyId, int level, VerType ver = VerType::Server);
+    int addBuddy(int buddyId, int level, VerType ver = VerType::kServer);
     bool deleteBuddy(int mark);
     /// The card has been looked at.
     void markNewBuddy(int mark);

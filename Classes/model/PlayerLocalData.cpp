@@ -167,7 +167,7 @@ void Player::loadLocalBuddies() {
 }
 
 int Player::addBuddy(int buddyId, int level, VerType ver) {
-    if (ver == VerType::Server) return -1;
+    if (ver == VerType::kServer) return -1;
     LevelManage& store = m_saveFile->store();
 
     auto card = BuddyListItem::create();

@@ -30,35 +30,35 @@ constexpr int kStrongBuddyTask = 110;
 constexpr int kStrongBuddyLevel = 3;
 
 /// How a task's progress follows the amounts that are reported for it.
-enum class Rule { None, Sum, Best, EndsHigh, EndsLow, TwoSteps };
+enum class Rule { kNone, kSum, kBest, kEndsHigh, kEndsLow, kTwoSteps };
 
 Rule ruleOf(int taskId) {
     switch (taskId) {
         case 9:
         case 15:
         case 107:
-        case 111: return Rule::Best;
-        case 11: return Rule::EndsHigh;
-        case 12: return Rule::EndsLow;
-        case 104: return Rule::TwoSteps;
+        case 111: return Rule::kBest;
+        case 11: return Rule::kEndsHigh;
+        case 12: return Rule::kEndsLow;
+        case 104: return Rule::kTwoSteps;
         default: break;
     }
     const bool isDaily = taskId >= 1 && taskId <= kDailyTaskKinds;
-    return isDaily || (taskId >= kFirstBeginnerTask && taskId <= kLastBeginnerTask) ? Rule::Sum : Rule::None;
+    return isDaily || (taskId >= kFirstBeginnerTask && taskId <= kLastBeginnerTask) ? Rule::kSum : Rule::kNone;
 }
 
 int advance(Rule rule, int progress, int amount) {
     switch (rule) {
-        case Rule::Sum: return progress + amount;
-        case Rule::Best: return std::max(progress, amount);
-        case Rule::EndsHigh: return amount % 10 >= 8 ? 1 : progress;
-        case Rule::EndsLow: return amount % 10 <= 2 ? 1 : progress;
-        case Rule::TwoSteps:
+        case Rule::kSum: return progress + amount;
+        case Rule::kBest: return std::max(progress, amount);
+        case Rule::kEndsHigh: return amount % 10 >= 8 ? 1 : progress;
+        case Rule::kEndsLow: return amount % 10 <= 2 ? 1 : progress;
+        case Rule::kTwoSteps:
             // Step 1 and then step 2 complete it; step 1 twice starts it over.
             if (progress == 0 && amount == 1) return 1;
             if (progress == 1 && amount == 1) return 0;
             return progress == 1 && amount == 2 ? 2 : progress;
-        case Rule::None: break;
+        case Rule::kNone: break;
     }
     return progress;
 }

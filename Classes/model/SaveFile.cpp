@@ -30,13 +30,13 @@ bool SaveFile::readFile() {
     std::string bytes;
     if (!tool::LoadToFlie(kFileName, bytes, true)) return false;
     tool::aDecryptChar(bytes.data(), static_cast<int>(bytes.size()), &tool::kSaveFileKey);
-    if (!m_store.setBuffer(bytes, true, BUFFERTYPE::Bracket)) return false;
+    if (!m_store.setBuffer(bytes, true, BUFFERTYPE::kBracket)) return false;
     const Levels* player = m_store.getLevels(kPlayerSection);
     return player && !player->getStrValue(kUserNameKey).empty();
 }
 
 bool SaveFile::save() const {
-    std::vector<unsigned char> bytes = m_store.getBuffer(0, BUFFERTYPE::Bracket);
+    std::vector<unsigned char> bytes = m_store.getBuffer(0, BUFFERTYPE::kBracket);
     if (bytes.empty()) return false;
     tool::aEncryptChar(bytes.data(), static_cast<int>(bytes.size()), &tool::kSaveFileKey);
     return tool::saveToFlie(kFileName, bytes.data(), bytes.size());

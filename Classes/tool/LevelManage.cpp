@@ -58,8 +58,8 @@ std::string LevelManage::toBrackets() const {
 std::vector<unsigned char> LevelManage::getBuffer(int reserve, BUFFERTYPE type) const {
     if (items().empty()) return {};
     std::string text;
-    if (type == BUFFERTYPE::Bracket) text = toBrackets();
-    if (type == BUFFERTYPE::Quoted && !ToJson(text)) return {};
+    if (type == BUFFERTYPE::kBracket) text = toBrackets();
+    if (type == BUFFERTYPE::kQuoted && !ToJson(text)) return {};
 
     const std::size_t headerSize = std::max(reserve, 0);
     std::vector<unsigned char> block(headerSize + text.size() + 1);
@@ -71,11 +71,11 @@ bool LevelManage::setBuffer(std::string_view bytes, bool clearFirst, BUFFERTYPE 
     if (clearFirst) clear();
     const std::string_view text = tool::untilZero(bytes);
     switch (type) {
-        case BUFFERTYPE::Bracket:
+        case BUFFERTYPE::kBracket:
             return readBlocks(text, "[", "]", [](Levels& record, std::string_view body) {
-                return record.setBuffer(body, BUFFERTYPE::Bracket);
+                return record.setBuffer(body, BUFFERTYPE::kBracket);
             });
-        case BUFFERTYPE::Quoted:
+        case BUFFERTYPE::kQuoted:
             return reportIfError(tool::readQuotedForm(*this, std::string(text), m_inputScrambled), tool::logError);
     }
     return false;

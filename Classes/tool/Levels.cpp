@@ -88,8 +88,8 @@ bool Levels::copy_Level(Levels* target) const {
 bool Levels::setBuffer(std::string_view bytes, BUFFERTYPE type) {
     const std::string_view text = tool::untilZero(bytes);
     switch (type) {
-        case BUFFERTYPE::Bracket: values().clear(); return insertPairs(*this, cutPairs(text, ","));
-        case BUFFERTYPE::Quoted: return ToLevel(text);
+        case BUFFERTYPE::kBracket: values().clear(); return insertPairs(*this, cutPairs(text, ","));
+        case BUFFERTYPE::kQuoted: return ToLevel(text);
     }
     return false;
 }

@@ -6,11 +6,11 @@ void QelToolsEncrypt::SetNewEncryptKey(int seed, int word, int /*third*/) {
 }
 
 bool QelToolsEncrypt::EncryptUp(const void* source, void* target, int count) const {
-    return transform(source, target, count, Direction::Scramble);
+    return transform(source, target, count, Direction::kScramble);
 }
 
 bool QelToolsEncrypt::DecryptUp(const void* source, void* target, int count) const {
-    return transform(source, target, count, Direction::Unscramble);
+    return transform(source, target, count, Direction::kUnscramble);
 }
 
 bool QelToolsEncrypt::transform(const void* source, void* target, int count, Direction direction) const {
@@ -21,7 +21,7 @@ bool QelToolsEncrypt::transform(const void* source, void* target, int count, Dir
         const auto out = static_cast<std::uint8_t>(in ^ state ^ (state >> 4));
         static_cast<std::uint8_t*>(target)[i] = out;
         // Both directions advance with the scrambled byte, which is what makes them each other's inverse.
-        state = (direction == Direction::Scramble ? out : in) + m_word0 + m_word1;
+        state = (direction == Direction::kScramble ? out : in) + m_word0 + m_word1;
     }
     return true;
 }

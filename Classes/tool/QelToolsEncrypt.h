@@ -15,7 +15,7 @@ public:
     bool DecryptUp(const void* source, void* target, int count) const;
 
 private:
-    enum class Direction { Scramble, Unscramble };
+    enum class Direction { kScramble, kUnscramble };
     bool transform(const void* source, void* target, int count, Direction direction) const;
 
     // Unsigned, because the state wraps.

@@ -2,8 +2,8 @@
 
 /// The text forms that a buffer of the record store can hold.
 enum class BUFFERTYPE {
-    Bracket = 1,  ///< [name=key,value,key,value][name=...]
-    Quoted = 2,   ///< Like JSON, one entry to a line.
+    kBracket = 1,  ///< [name=key,value,key,value][name=...]
+    kQuoted = 2,   ///< Like JSON, one entry to a line.
 };
 
 /// Common root of Levels, LevelManage and sLevelManage, for code that learns only at run time which one it holds.

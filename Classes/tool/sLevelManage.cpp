@@ -3,6 +3,6 @@
 bool sLevelManage::setBuffer(std::string_view bytes, bool clearFirst) {
     if (clearFirst) clear();
     return readBlocks(tool::untilZero(bytes), "[^", "^]", [](LevelManage& store, std::string_view body) {
-        return store.setBuffer(body, true, BUFFERTYPE::Bracket);
+        return store.setBuffer(body, true, BUFFERTYPE::kBracket);
     });
 }

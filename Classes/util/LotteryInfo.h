@@ -19,8 +19,8 @@ public:
 
 private:
     int price(PayType type, const char* one, const char* five) const {
-        if (type != PayType::One && type != PayType::Five) return 0;
-        return root()[type == PayType::One ? one : five].asInt();
+        if (type != PayType::kOne && type != PayType::kFive) return 0;
+        return root()[type == PayType::kOne ? one : five].asInt();
     }
     JsonView entry(int n) const {
         const int place = n > kSecondWheelOffset ? n - kSecondWheelOffset : n;

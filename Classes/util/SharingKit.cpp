@@ -7,7 +7,7 @@ public:
     void open(const std::string&, bool) override {}
     void setPlatformConfig(Platform, const Dictionary&) override {}
     void showShareMenu(const Menu&, const Dictionary&, ResultHandler onResult) override {
-        onResult(State::Failure, Platform::None, {}, "the host has no sharing kit");
+        onResult(State::kFailure, Platform::kNone, {}, "the host has no sharing kit");
     }
     void toast(const std::string&) override {}
 };

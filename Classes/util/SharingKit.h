@@ -14,8 +14,8 @@ public:
     /// What a platform tells of its signed-in user.
     using UserInfo = std::map<std::string, std::variant<std::string, int, double>>;
 
-    enum class Platform { None = 0, WeChatFriend = 22, WeChatTimeline = 23, WeChatFavourites = 37 };
-    enum class State { Success = 1, Failure = 2, Cancelled = 3 };
+    enum class Platform { kNone = 0, kWeChatFriend = 22, kWeChatTimeline = 23, kWeChatFavourites = 37 };
+    enum class State { kSuccess = 1, kFailure = 2, kCancelled = 3 };
 
     /// Where the share menu opens, and which platforms it offers.
     struct Menu {

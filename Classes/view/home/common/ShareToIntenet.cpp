@@ -37,10 +37,11 @@ int sumOfRoleLevels() {
 
 void ShareToIntenet::showShareBox() {
     log("11111111111111111");
-    const SharingKit::Menu menu{.platforms = {SharingKit::Platform::WeChatFriend, SharingKit::Platform::WeChatTimeline},
-                                .x = 100,
-                                .y = 100,
-                                .arrowDirection = 4};
+    const SharingKit::Menu menu{
+        .platforms = {SharingKit::Platform::kWeChatFriend, SharingKit::Platform::kWeChatTimeline},
+        .x = 100,
+        .y = 100,
+        .arrowDirection = 4};
     SharingKit::current().showShareMenu(menu, invitation(), shareResultHandler);
 }
 
@@ -48,20 +49,20 @@ void ShareToIntenet::shareResultHandler(SharingKit::State state, SharingKit::Pla
                                         const std::string&) {
     log("shareResultHandler");
     switch (state) {
-        case SharingKit::State::Success: return SharingKit::current().toast("分享成功");
-        case SharingKit::State::Failure: return SharingKit::current().toast("分享失败");
+        case SharingKit::State::kSuccess: return SharingKit::current().toast("分享成功");
+        case SharingKit::State::kFailure: return SharingKit::current().toast("分享失败");
         default: return SharingKit::current().toast("分享取消");
     }
 }
 
 void ShareToIntenet::authResultHandler(SharingKit::State state, SharingKit::Platform, const std::string&) {
-    if (state == SharingKit::State::Success) log("授权成功");
-    if (state == SharingKit::State::Failure) log("授权失败");
+    if (state == SharingKit::State::kSuccess) log("授权成功");
+    if (state == SharingKit::State::kFailure) log("授权失败");
 }
 
 void ShareToIntenet::getUserResultHandler(SharingKit::State state, SharingKit::Platform,
                                           const SharingKit::UserInfo& user, const std::string&) {
-    if (state != SharingKit::State::Success) return;
+    if (state != SharingKit::State::kSuccess) return;
     for (const auto& [key, value] : user) {
         log("key = %s", key.c_str());
         if (const auto* text = std::get_if<std::string>(&value)) {
