@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "tool/Singleton.h"
+#include "util/JsonConfigUtil.h"
 #include "view/battle/control/BattleIds.h"
 #include "view/battle/control/RunProperties.h"
 
-class FriendListItem;
 class LevelManage;
 class Levels;
+struct FriendListItem;
 struct HeroNtf;
 namespace engine {
 class Node;
@@ -22,7 +24,8 @@ class Node;
 /// It lives from its first use to the end of the program. The battle entry writes what the player chose, the battle
 /// scene calls reset(), and whatever reset() leaves alone keeps its value from run to run. Main thread only. The
 /// rules expect a BattleScene to be the running scene, unless they say otherwise.
-class BattleControl : public SetupProperties,
+class BattleControl : public Singleton<BattleControl>,
+ public SetupProperties,
                       public HeroProperties,
                       public WorldProperties,
                       public CardProperties,
@@ -39,7 +42,7 @@ public:
     /// BossHP once the boss is dead, so that late hits cannot kill it again.
     static constexpr int kDeadBossHP = 276447231;
 
-    static BattleControl* getInstance();
+    /// Takes BattleData with it.
     static void destroyInstance();
 
     // Life cycle and stored values: BattleControl.cpp
@@ -161,6 +164,8 @@ public:
     bool stopPvp();
 
 private:
+    friend class Singleton<BattleControl>;
+
     /// The player's own card while the friend's stands in for it.
     struct OwnCard {
         bool yellow;
@@ -179,6 +184,7 @@ private:
 
     void loadHpPedals();
     void loadStageLimits();
+    static JsonDocument loadStageGoals();
     void drainHP();
     void fillBonusMeter(int increment);
 
@@ -199,16 +205,16 @@ private:
     void loseRun();
     float heroBonus() const;
     void settleResults();
+    int rateStage() const;
     void leaveBattle();
 
-    void showCardCutIn(const char* animation, int buddy);
     void switchSupportCard(bool& attackFlag, bool on, int id, int buddy, const char* animation);
     void borrowFriendCard(bool yellow);
     void returnFriendCard();
 
     Levels* m_store = nullptr;  // belongs to DBConfig
-    std::map<std::string, int> m_jumpTable;
-    std::map<std::string, int> m_monsterStars;
+    JsonDocument m_jumpTable;
+    JsonDocument m_monsterStars;
 
     CardVar m_cardVar;
     std::map<int, CardValues> m_cardInfo;
@@ -230,3 +236,6 @@ private:
     FriendList m_friendPassList;
     NodeList m_wallNodes;
 };
+
+/// The controller, for short.
+inline BattleControl& battle() { return *BattleControl::getInstance(); }

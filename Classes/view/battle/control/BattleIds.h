@@ -48,16 +48,6 @@ namespace pvpend {
 enum : int { kReported = -1, kNone = 0, kTimeUp = 1, kDied = 2, kRivalOut = 3, kKnockedOut = 4 };
 }  // namespace pvpend
 
-/// The playable characters: BattleControl's HeroID.
-namespace heroid {
-enum : int {
-    kFirst = 10001,
-    kSecond = 10002,  ///< jumps twice and has a free revive
-    kThird = 10003,   ///< earns more score and gold
-    kFourth = 10004,  ///< jumps twice
-};
-}  // namespace heroid
-
 /// Battle ids of the buddy cards, and the keys of their values.
 namespace card {
 enum : int {
@@ -156,5 +146,7 @@ enum : unsigned {
 
 /// The timers of a run count frames.
 constexpr int kFramesPerSecond = 60;
+constexpr int toFrames(float seconds) { return static_cast<int>(seconds * kFramesPerSecond); }
+
 /// Missiles fall, and the hero dodges, in this many lanes.
 constexpr int kMissileLaneCount = 5;

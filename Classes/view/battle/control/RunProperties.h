@@ -19,7 +19,7 @@ class Scene;
 class SetupProperties {
 public:
     // The character.
-    PROPERTY(int, HeroID);  ///< a heroid
+    PROPERTY(int, HeroID);  ///< a role id
     PROPERTY(int, HeroType);
     PROPERTY(int, HeroSettingHP);  ///< full HP
     PROPERTY(int, HeroLevel);

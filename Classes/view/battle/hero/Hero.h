@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/physics/PhysicsBody.h"
+#include "model/GameEnums.h"
 
 namespace engine {
 class SkeletonNode;
@@ -49,7 +50,7 @@ public:
     static engine::RefPtr<Hero> create(int heroId) { return engine::make<Hero>(heroId); }
     bool init(int heroId);
 
-    PROPERTY(int, HeroId, 10001);
+    PROPERTY(int, HeroId, role::kFirst);
     engine::PhysicsBody* getHeroBody() const { return engine::PhysicsBody::of(this); }
 
     /// Plays `animation`, looping when `loop` is above 0; a `harm` other than kUnharmed is shown instead of it.
@@ -61,6 +62,7 @@ public:
     void setBgState(std::string_view effect, float look, float show, float funnelMove);
     void showEffect(std::string_view effect, int look = 0) { setBgState(effect, static_cast<float>(look), 1, 0); }
     void hideEffect(std::string_view effect) { setBgState(effect, 0, -1, 0); }
+    void setEffectShown(std::string_view effect, bool shown) { setBgState(effect, 0, shown ? 1 : -1, 0); }
     bool isEffectShown(std::string_view effect) const;
 
     /// Resizes the character and gives it a new body of that size, which starts upwards with gravity on.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Geometry.h"
+#include "tool/Singleton.h"
 #include "view/battle/states/BattleState.h"
 
 class Hero;
@@ -12,12 +13,9 @@ class PhysicsBody;
 
 /// Owns the seven state machines of a run. They exist from the battle scene's entry to its exit; outside that time
 /// the getters give null.
-class StateMachineControlLayer {
+class StateMachineControlLayer : public Singleton<StateMachineControlLayer> {
 public:
     using Machine = std::unique_ptr<BattleStateMachine>;
-
-    static StateMachineControlLayer* getInstance();
-    static void destroyInstance();
 
     /// The hero of the running scene; null when that is no battle.
     static Hero* getHero();

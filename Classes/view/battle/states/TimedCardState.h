@@ -11,15 +11,15 @@ public:
         void (CardProperties::*set)(int);
     };
 
+    /// The card's "time" in frames, with and without the fraction of a second.
+    static int exactFrames(const char* colour);
+    static int wholeSecondFrames(const char* colour);
+
     explicit TimedCardState(Counter counter) : m_counter(counter) {}
 
     void execute(BattleScene* scene) override;
 
 protected:
-    /// The card's "time" in frames, with and without the fraction of a second.
-    static int exactFrames(const char* colour);
-    static int wholeSecondFrames(const char* colour);
-
     void lastFor(int frames) const;
     /// Runs in every frame but the last.
     virtual void sustain() {}
