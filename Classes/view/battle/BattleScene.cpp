@@ -29,13 +29,17 @@ constexpr int kFirstTutorialPanel = 1;
 
 }  // namespace
 
-BattleScene* BattleScene::running() { return dynamic_cast<BattleScene*>(runningScene()); }
+BattleScene* BattleScene::running() {
+    return dynamic_cast<BattleScene*>(runningScene());
+}
 
 void BattleScene::notify(HeroNtf notice) {
     if (BattleScene* scene = running()) scene->ntf(notice);
 }
 
-bool BattleScene::init() { return initBattle(); }
+bool BattleScene::init() {
+    return initBattle();
+}
 
 bool BattleScene::initBattle() {
     battle().reset();
@@ -132,6 +136,10 @@ void BattleScene::GuideStart() {
     runningScene()->pause();
 }
 
-Hero* BattleScene::getHero() const { return m_heroLayer->getCurrHeroHelper(); }
+Hero* BattleScene::getHero() const {
+    return m_heroLayer->getCurrHeroHelper();
+}
 
-PhysicsBody* BattleScene::getHeroBody() const { return getHero()->getHeroBody(); }
+PhysicsBody* BattleScene::getHeroBody() const {
+    return getHero()->getHeroBody();
+}

@@ -46,10 +46,18 @@ int rank(const Node& node) {
     return tag::isCardAttack(node.getTag()) ? 1 : 0;
 }
 
-bool isInCardRange(int t) { return tag::within(t, 5000, 5999); }
-bool isInLadderRange(int t) { return tag::within(t, 999, 1999); }
-bool isSweptUpByCards(int t) { return tag::within(t, tag::kGold, 2018); }
-bool isInStoneRange(int t) { return tag::within(t, 2030, 2039); }
+bool isInCardRange(int t) {
+    return tag::within(t, 5000, 5999);
+}
+bool isInLadderRange(int t) {
+    return tag::within(t, 999, 1999);
+}
+bool isSweptUpByCards(int t) {
+    return tag::within(t, tag::kGold, 2018);
+}
+bool isInStoneRange(int t) {
+    return tag::within(t, 2030, 2039);
+}
 
 /// The look of a landing, 1 to 5, which grows with the combo. It uses up the ladder's part in a combo.
 int takeComboLook(const Node& ladder) {

@@ -207,25 +207,45 @@ void BattleControl::test() {
     setHeroHP(getHeroSettingHP());
 }
 
-int BattleControl::getResultScore() const { return m_store->getIntValue(kScoreKey); }
+int BattleControl::getResultScore() const {
+    return m_store->getIntValue(kScoreKey);
+}
 
-void BattleControl::setResultScore(int score) { m_store->changeIntValue(kScoreKey, score); }
+void BattleControl::setResultScore(int score) {
+    m_store->changeIntValue(kScoreKey, score);
+}
 
-int BattleControl::getResultTotal() const { return m_store->getIntValue(kTotalKey); }
+int BattleControl::getResultTotal() const {
+    return m_store->getIntValue(kTotalKey);
+}
 
-void BattleControl::setResultTotal(int total) { m_store->changeIntValue(kTotalKey, total); }
+void BattleControl::setResultTotal(int total) {
+    m_store->changeIntValue(kTotalKey, total);
+}
 
-int BattleControl::getHeroHP() const { return m_store->getIntValue(kHpKey); }
+int BattleControl::getHeroHP() const {
+    return m_store->getIntValue(kHpKey);
+}
 
-void BattleControl::setHeroHP(int hp) { m_store->changeIntValue(kHpKey, hp); }
+void BattleControl::setHeroHP(int hp) {
+    m_store->changeIntValue(kHpKey, hp);
+}
 
-float BattleControl::getCurrentHeight() const { return static_cast<float>(m_store->getIntValue(kHeightKey)); }
+float BattleControl::getCurrentHeight() const {
+    return static_cast<float>(m_store->getIntValue(kHeightKey));
+}
 
-void BattleControl::setCurrentHeight(float pixels) { m_store->changeIntValue(kHeightKey, static_cast<int>(pixels)); }
+void BattleControl::setCurrentHeight(float pixels) {
+    m_store->changeIntValue(kHeightKey, static_cast<int>(pixels));
+}
 
-float BattleControl::getCurrentH() const { return static_cast<float>(m_store->getIntValue(kMetresKey)); }
+float BattleControl::getCurrentH() const {
+    return static_cast<float>(m_store->getIntValue(kMetresKey));
+}
 
-void BattleControl::setCurrentH(float metres) { m_store->changeIntValue(kMetresKey, static_cast<int>(metres)); }
+void BattleControl::setCurrentH(float metres) {
+    m_store->changeIntValue(kMetresKey, static_cast<int>(metres));
+}
 
 void BattleControl::insertCardVar(const std::string& colour, float id, float level, float time, float percent) {
     m_cardVar[colour] = {{card::kId, id}, {card::kLevel, level}, {card::kTime, time}, {card::kPercent, percent}};
@@ -238,13 +258,19 @@ float BattleControl::getCardValue(const std::string& colour, const std::string& 
     return value == values->second.end() ? 0 : value->second;
 }
 
-int BattleControl::getRedCardDamage() const { return static_cast<int>(getCardValue(card::kRed, card::kDamage)); }
+int BattleControl::getRedCardDamage() const {
+    return static_cast<int>(getCardValue(card::kRed, card::kDamage));
+}
 
 BattleControl::CardValues BattleControl::getCardInfo(int key) const {
     const auto info = m_cardInfo.find(key);
     return info == m_cardInfo.end() ? CardValues{} : info->second;
 }
 
-int BattleControl::getBossCrazy() const { return m_jumpTable.root()["BossCrazy"].asInt(); }
+int BattleControl::getBossCrazy() const {
+    return m_jumpTable.root()["BossCrazy"].asInt();
+}
 
-int BattleControl::getMonsterStar(int monsterTag) const { return m_monsterStars.root()[monsterTag].asInt(); }
+int BattleControl::getMonsterStar(int monsterTag) const {
+    return m_monsterStars.root()[monsterTag].asInt();
+}

@@ -25,7 +25,7 @@ class Node;
 /// scene calls reset(), and whatever reset() leaves alone keeps its value from run to run. Main thread only. The
 /// rules expect a BattleScene to be the running scene, unless they say otherwise.
 class BattleControl : public Singleton<BattleControl>,
- public SetupProperties,
+                      public SetupProperties,
                       public HeroProperties,
                       public WorldProperties,
                       public CardProperties,
@@ -238,4 +238,6 @@ private:
 };
 
 /// The controller, for short.
-inline BattleControl& battle() { return *BattleControl::getInstance(); }
+inline BattleControl& battle() {
+    return *BattleControl::getInstance();
+}

@@ -26,8 +26,8 @@ struct Damage {
     int points;
 };
 constexpr Damage kDamages[] = {
-    {tag::kPiranhaBig, tag::kPiranhaSmall, 20},  {tag::kSeaSnakeBig, tag::kSeaSnakeSmall, 30},
-    {tag::kFlyerBig, tag::kFlyerSmall, 40},      {tag::kThornBall, tag::kLaser, 35},
+    {tag::kPiranhaBig, tag::kPiranhaSmall, 20},    {tag::kSeaSnakeBig, tag::kSeaSnakeSmall, 30},
+    {tag::kFlyerBig, tag::kFlyerSmall, 40},        {tag::kThornBall, tag::kLaser, 35},
     {tag::kThornBallUp, tag::kThornBallRight, 35}, {tag::kProjectile, tag::kProjectile, 50},
     {tag::kBossDeer, tag::kBossDeer, 50},
 };
@@ -57,7 +57,9 @@ int baseDamage(int id) {
     return 0;
 }
 
-bool isNewPlayer() { return Player::getInstance()->getGuidID() <= guide::kTutorialBattle; }
+bool isNewPlayer() {
+    return Player::getInstance()->getGuidID() <= guide::kTutorialBattle;
+}
 
 void dropShield() {
     battle().setPropShield(false);
@@ -151,7 +153,9 @@ void BattleControl::lowerHP(int hp) {
     if (!isNewPlayer() && !getIsGuideRunning()) setHeroHP(hp);
 }
 
-float BattleControl::heightPenalty() const { return getCurrentH() / kMetresPerExtraDamage + 1; }
+float BattleControl::heightPenalty() const {
+    return getCurrentH() / kMetresPerExtraDamage + 1;
+}
 
 void BattleControl::startDeath(int id) {
     if (id == tag::kLaser) setDeadElec(true);
@@ -224,11 +228,17 @@ void BattleControl::gameOver() {
     if (runningScene()) leaveBattle();
 }
 
-float BattleControl::heroBonus() const { return getHeroID() == role::kThird ? kThirdHeroBonus : 0; }
+float BattleControl::heroBonus() const {
+    return getHeroID() == role::kThird ? kThirdHeroBonus : 0;
+}
 
-float BattleControl::getScoreMultiplier() const { return heroBonus() + 1 + getAddScore(); }
+float BattleControl::getScoreMultiplier() const {
+    return heroBonus() + 1 + getAddScore();
+}
 
-float BattleControl::pvpRecordScore() const { return static_cast<float>(getResultScore()) * getScoreMultiplier(); }
+float BattleControl::pvpRecordScore() const {
+    return static_cast<float>(getResultScore()) * getScoreMultiplier();
+}
 
 void BattleControl::settleResults() {
     const bool isStage = getBattleMod() == battlemode::kStage;
@@ -282,8 +292,8 @@ void BattleControl::leaveBattle() {
         panel->EndGame();
         scene->addChild(panel, battlez::kTutorialEnd);
     } else {
-        const HomeType stageResult = getLevelWin() ? HomeType::StageWon : HomeType::StageLost;
-        engine::director().replaceScene(HomeScene::create(isStage ? stageResult : HomeType::EndlessOver));
+        const HomeType stageResult = getLevelWin() ? HomeType::kStageWon : HomeType::kStageLost;
+        engine::director().replaceScene(HomeScene::create(isStage ? stageResult : HomeType::kEndlessOver));
     }
     scene->pause();
 }

@@ -58,7 +58,9 @@ void BattleControl::changeGameMode(int mode) {
     engine::Events::post(battleevent::kRefreshAttack);
 }
 
-void BattleControl::reward() { effects::showOverlay({"scenechange2", "bonustime"}, battlez::kFlightEffects, kRewardCutInSeconds); }
+void BattleControl::reward() {
+    effects::showOverlay({"scenechange2", "bonustime"}, battlez::kFlightEffects, kRewardCutInSeconds);
+}
 
 void BattleControl::setRedCardAttack(bool on) {
     m_redCardAttack = on;
@@ -130,7 +132,8 @@ void BattleControl::beAttackFromHero(int damage) {
     if (getGameMod() != gamemode::kBoss || !BattleScene::running()->getBossLayer()->isActive()) return;
 
     setBossHP(getBossHP() - damage);
-    if (getBossHP() > 0) return BattleScene::notify({.type = HeroNtf::kBoss, .amount = damage, .code = HeroNtf::kBossHit});
+    if (getBossHP() > 0)
+        return BattleScene::notify({.type = HeroNtf::kBoss, .amount = damage, .code = HeroNtf::kBossHit});
 
     BattleScene::notify({.type = HeroNtf::kBoss, .code = HeroNtf::kBossDied});
     setBossHP(kDeadBossHP);

@@ -32,7 +32,9 @@ constexpr int kComboFrames = 180;
 constexpr int kComboAfterLanding = 3;
 constexpr int kNoFriend = -1;
 
-void redrawBonusMeter() { BattleScene::notify({.type = HeroNtf::kHud, .levelType = HeroNtf::kRedrawMeter}); }
+void redrawBonusMeter() {
+    BattleScene::notify({.type = HeroNtf::kHud, .levelType = HeroNtf::kRedrawMeter});
+}
 
 void showNextFriend(int score, const std::string& name) {
     if (BattleScene* scene = BattleScene::running()) scene->getUILayer()->refreshFriend(score, name);
@@ -99,7 +101,9 @@ void BattleControl::loadHpPedals() {
     setHpPedals(pedals);
 }
 
-JsonDocument BattleControl::loadStageGoals() { return JsonConfigUtil::loadConfig("LEVEL_INFO.json"); }
+JsonDocument BattleControl::loadStageGoals() {
+    return JsonConfigUtil::loadConfig("LEVEL_INFO.json");
+}
 
 void BattleControl::loadStageLimits() {
     setLimitMonsters(0);
@@ -202,9 +206,13 @@ void BattleControl::friendPassed(int score) {
     BattleScene::notify({.type = HeroNtf::kLadder, .code = HeroNtf::kFriendPassed});
 }
 
-void BattleControl::comboPedal(bool) { setPedalCombo(kComboAfterLanding); }
+void BattleControl::comboPedal(bool) {
+    setPedalCombo(kComboAfterLanding);
+}
 
-void BattleControl::reload() { LevelHelper::getInstance()->reload(); }
+void BattleControl::reload() {
+    LevelHelper::getInstance()->reload();
+}
 
 void BattleControl::stopTime(bool stop) {
     StateMachineControlLayer::getInstance()->stopTime(stop);
@@ -229,4 +237,6 @@ engine::Vec2 BattleControl::getHeroPosition() const {
     return hero ? hero->getPosition() : engine::Vec2{};
 }
 
-int BattleControl::monsterDeath(int) const { return getGameMod() == gamemode::kMonsterReward ? 0 : tag::kStoneBlue; }
+int BattleControl::monsterDeath(int) const {
+    return getGameMod() == gamemode::kMonsterReward ? 0 : tag::kStoneBlue;
+}

@@ -146,7 +146,9 @@ enum : unsigned {
 
 /// The timers of a run count frames.
 constexpr int kFramesPerSecond = 60;
-constexpr int toFrames(float seconds) { return static_cast<int>(seconds * kFramesPerSecond); }
+constexpr int toFrames(float seconds) {
+    return static_cast<int>(seconds * kFramesPerSecond);
+}
 
 /// Missiles fall, and the hero dodges, in this many lanes.
 constexpr int kMissileLaneCount = 5;

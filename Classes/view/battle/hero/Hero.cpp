@@ -41,7 +41,8 @@ bool Hero::init(int heroId) {
 bool Hero::spineInit() {
     m_character = add(SkeletonNode::create(characterOf(battle().getHeroID()), kCharacterScale));
     m_character->setPosition(kFeet);
-    m_character->setCompleteListener([this](int track) { onAnimationComplete(m_character->getCurrentAnimation(track)); });
+    m_character->setCompleteListener(
+        [this](int track) { onAnimationComplete(m_character->getCurrentAnimation(track)); });
 
     m_flight = addEffect("dash");
     m_magnet = addEffect("magnet");
@@ -143,7 +144,9 @@ void Hero::setHeroScale(float scale) {
     attachBody(scale);
 }
 
-void Hero::face(bool right) { setScaleX(right ? std::abs(getScaleX()) : -std::abs(getScaleX())); }
+void Hero::face(bool right) {
+    setScaleX(right ? std::abs(getScaleX()) : -std::abs(getScaleX()));
+}
 
 void Hero::heroBlink() {
     constexpr float kHalfBlink = kBlinkSeconds / kBlinks / 2;

@@ -45,9 +45,13 @@ bool canSteer() {
 }
 
 /// Negates `value` while the reverse prop works.
-float steered(float value) { return battle().getReDirectEnbale() ? -value : value; }
+float steered(float value) {
+    return battle().getReDirectEnbale() ? -value : value;
+}
 
-float middleY() { return windowSize().height / 2; }
+float middleY() {
+    return windowSize().height / 2;
+}
 
 }  // namespace
 
@@ -66,7 +70,9 @@ void HeroLayer::resetHero(int, int) {
     addChild(hero);
 }
 
-Node* HeroLayer::getSpriteHelper(Node* node) { return node->getChildByTag(kSpriteTag); }
+Node* HeroLayer::getSpriteHelper(Node* node) {
+    return node->getChildByTag(kSpriteTag);
+}
 
 void HeroLayer::onEnter() {
     listenToTilt(kTiltInterval, [this](Vec2 tilt) { onAcceleration(tilt); });
@@ -77,7 +83,9 @@ void HeroLayer::onEnter() {
     listen(battleevent::kVortexTouched, hideHero, Hearing::kAlways);
 }
 
-void HeroLayer::onExit() { Events::removeAll(); }
+void HeroLayer::onExit() {
+    Events::removeAll();
+}
 
 void HeroLayer::onAcceleration(Vec2 tilt) {
     if (!battle().getControlEnble() || !battle().getGravityControl()) return;
@@ -123,7 +131,9 @@ void HeroLayer::onTouchEnded(const Touch& touch) {
     }
 }
 
-void HeroLayer::onTouchCancelled(const Touch&) { releaseFinger(); }
+void HeroLayer::onTouchCancelled(const Touch&) {
+    releaseFinger();
+}
 
 void HeroLayer::releaseFinger() {
     setHeroADD(0);

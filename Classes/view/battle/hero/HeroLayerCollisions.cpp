@@ -32,7 +32,9 @@ constexpr int kShieldMessageTag = 2016;
 constexpr int kReverseMessageTag = 2017;
 constexpr int kPropMessageFrames = 5;
 
-void heal(int points) { battle().setHeroHP(std::min(battle().getHeroHP() + points, battle().getHeroSettingHP())); }
+void heal(int points) {
+    battle().setHeroHP(std::min(battle().getHeroHP() + points, battle().getHeroSettingHP()));
+}
 
 }  // namespace
 
@@ -107,7 +109,8 @@ void HeroLayer::bumpIntoWall(const Node& wall) {
 
 void HeroLayer::addMonsterScore(int tag) {
     const int index = tag - kFirstScoredMonster;
-    if (index >= 0 && index < std::ssize(kMonsterScores)) BattleData::getInstance()->addMonsterScore(kMonsterScores[index]);
+    if (index >= 0 && index < std::ssize(kMonsterScores))
+        BattleData::getInstance()->addMonsterScore(kMonsterScores[index]);
 }
 
 void HeroLayer::sendPropMessage(int tag, bool) {

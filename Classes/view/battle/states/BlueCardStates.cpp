@@ -40,12 +40,18 @@ BattleState* effectOf(int id) {
     }
 }
 
-void showCardTip(int seconds) { effects::showTip(battle().getBlueCardID(), seconds); }
+void showCardTip(int seconds) {
+    effects::showTip(battle().getBlueCardID(), seconds);
+}
 
 /// Holds for the next jump only, since every jump restores the plain speed.
-void multiplyJump(float factor) { battle().setHeroJumpUpSpeed(BattleData::getInstance()->getJumpUpSpeed() * factor); }
+void multiplyJump(float factor) {
+    battle().setHeroJumpUpSpeed(BattleData::getInstance()->getJumpUpSpeed() * factor);
+}
 
-void raiseJumpByCard() { multiplyJump(1 + battle().getCardValue(card::kBlue, card::kPercent) / 100); }
+void raiseJumpByCard() {
+    multiplyJump(1 + battle().getCardValue(card::kBlue, card::kPercent) / 100);
+}
 
 }  // namespace
 
@@ -67,16 +73,22 @@ void BlueCardNormalState::execute(BattleScene* scene) {
     battle().setBlueCardAttack(false);
 }
 
-void SupportCardState::finish() { fsm::blueCard().changeState<BlueCardNormalState>(); }
+void SupportCardState::finish() {
+    fsm::blueCard().changeState<BlueCardNormalState>();
+}
 
 void MightyCardState::sustain() {
     raiseJumpByCard();
     battle().setHeroInvicibleState(true);
 }
 
-void MightyCardState::exit(BattleScene*) { battle().setHeroInvicibleState(false); }
+void MightyCardState::exit(BattleScene*) {
+    battle().setHeroInvicibleState(false);
+}
 
-void BlueCardFalldownState::enter(BattleScene*) { lastFor(kFalldownFrames); }
+void BlueCardFalldownState::enter(BattleScene*) {
+    lastFor(kFalldownFrames);
+}
 
 void BlueCardGoldState::enter(BattleScene*) {
     lastFor(exactFrames(card::kBlue));
@@ -90,7 +102,9 @@ void BlueCardShieldUpState::enter(BattleScene*) {
     battle().setPropShield(true);
 }
 
-void BlueCardShieldUpState::sustain() { raiseJumpByCard(); }
+void BlueCardShieldUpState::sustain() {
+    raiseJumpByCard();
+}
 
 void BlueCardResourrection::enter(BattleScene*) {
     engine::log("Yellow Card GemState Enter!");
@@ -118,21 +132,27 @@ void BlueCardBigMagnetState::enter(BattleScene*) {
     effects::showFor(kBigMagnetSeconds, effects::centred("skillmagnet", effects::kWait, true), battlez::kHud);
 }
 
-void BlueCardBigMagnetState::exit(BattleScene*) { battle().setBigMagnetAttack(false); }
+void BlueCardBigMagnetState::exit(BattleScene*) {
+    battle().setBigMagnetAttack(false);
+}
 
 void BlueCardSliverToGold::enter(BattleScene*) {
     lastFor(wholeSecondFrames(card::kBlue));
     battle().setSliverToGold(true);
 }
 
-void BlueCardSliverToGold::exit(BattleScene*) { battle().setSliverToGold(false); }
+void BlueCardSliverToGold::exit(BattleScene*) {
+    battle().setSliverToGold(false);
+}
 
 void BlueCardStarToHP::enter(BattleScene*) {
     lastFor(kStarToHPFrames);
     battle().setStarToHP(true);
 }
 
-void BlueCardStarToHP::exit(BattleScene*) { battle().setStarToHP(false); }
+void BlueCardStarToHP::exit(BattleScene*) {
+    battle().setStarToHP(false);
+}
 
 void BlueCardFireworksState::enter(BattleScene*) {
     engine::log("Blue Card NormalState Enter!");
@@ -162,8 +182,14 @@ void BlueCard27State::enter(BattleScene*) {
     showCardTip(kLongTipSeconds);
 }
 
-void BlueCard27State::exit(BattleScene*) { battle().setHeroInvicibleState(false); }
+void BlueCard27State::exit(BattleScene*) {
+    battle().setHeroInvicibleState(false);
+}
 
-void BlueCard09State::enter(BattleScene*) { lastFor(exactFrames(card::kBlue)); }
+void BlueCard09State::enter(BattleScene*) {
+    lastFor(exactFrames(card::kBlue));
+}
 
-void BlueCard09State::sustain() { multiplyJump(2); }
+void BlueCard09State::sustain() {
+    multiplyJump(2);
+}

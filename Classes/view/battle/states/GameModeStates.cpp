@@ -25,7 +25,9 @@ bool leftMode(int mode) {
     return true;
 }
 
-void refreshScenery() { BattleScene::notify({.type = HeroNtf::kScenery}); }
+void refreshScenery() {
+    BattleScene::notify({.type = HeroNtf::kScenery});
+}
 
 void setBoundaryEnabled(BattleScene* scene, bool enabled) {
     engine::PhysicsBody::of(scene->getChildByTag(tag::kBoundary))->setEnabled(enabled);
@@ -45,7 +47,9 @@ void flyOut(BattleScene* scene) {
     });
 }
 
-void showSceneChange() { effects::showOverlay({"scenechangeout"}, battlez::kSceneChange, kSceneChangeSeconds); }
+void showSceneChange() {
+    effects::showOverlay({"scenechangeout"}, battlez::kSceneChange, kSceneChangeSeconds);
+}
 
 /// A hero that a hit has thrown out of the mode leaves through a black hole.
 void showWayOut() {
@@ -148,7 +152,9 @@ void GameModeReward::enter(BattleScene*) {
     control.setRewardExit(false);
 }
 
-void GameModeReward::execute(BattleScene*) { stepRewardFlight(gamemode::kReward); }
+void GameModeReward::execute(BattleScene*) {
+    stepRewardFlight(gamemode::kReward);
+}
 
 void GameModeReward::exit(BattleScene* scene) {
     GameSound::playBackgroundMusic(sound::kMusicInGame);
@@ -163,13 +169,19 @@ void GameModeMonsterReward::enter(BattleScene*) {
     battle().setHeroInvicibleState(true);
 }
 
-void GameModeMonsterReward::execute(BattleScene*) { stepRewardFlight(gamemode::kMonsterReward); }
+void GameModeMonsterReward::execute(BattleScene*) {
+    stepRewardFlight(gamemode::kMonsterReward);
+}
 
 void GameModeMonsterReward::exit(BattleScene* scene) {
     endRewardFlight(scene);
     battle().setHeroInvicibleState(false);
 }
 
-void GameModeBoss::enter(BattleScene*) { BattleScene::notify({.type = HeroNtf::kBoss, .code = gamemode::kBoss}); }
+void GameModeBoss::enter(BattleScene*) {
+    BattleScene::notify({.type = HeroNtf::kBoss, .code = gamemode::kBoss});
+}
 
-void GameModeBoss::execute(BattleScene*) { leftMode(gamemode::kBoss); }
+void GameModeBoss::execute(BattleScene*) {
+    leftMode(gamemode::kBoss);
+}

@@ -115,4 +115,6 @@ void JumpFlyDeathState::execute(BattleScene*) {
     fsm::jump().changeState<JumpDeath1State>();
 }
 
-void JumpFlyDeathState::exit(BattleScene* scene) { endFlight(scene); }
+void JumpFlyDeathState::exit(BattleScene* scene) {
+    endFlight(scene);
+}

@@ -15,7 +15,9 @@ constexpr engine::Vec2 kStartHintOffset{0, -160};
 constexpr double kFirstJumpBoost = 1.2;
 constexpr float kLeaveAfterFallSpeed = 3000;
 
-void launch(BattleScene* scene, float speed) { scene->getHeroBody()->setVelocity({0, speed}); }
+void launch(BattleScene* scene, float speed) {
+    scene->getHeroBody()->setVelocity({0, speed});
+}
 
 bool risesSlowerThan(BattleScene* scene, float speed) {
     return scene->getHeroBody()->getVelocity().y < speed && !battle().getPause();
@@ -119,7 +121,9 @@ void JumpReadyState::execute(BattleScene*) {
     fsm::jump().changeState<JumpUpState>();
 }
 
-void JumpReadyState::exit(BattleScene* scene) { scene->getHeroBody()->setGravityEnabled(true); }
+void JumpReadyState::exit(BattleScene* scene) {
+    scene->getHeroBody()->setGravityEnabled(true);
+}
 
 void JumpLandState::enter(BattleScene* scene) {
     standStill(scene, heroanim::kLand);
@@ -149,9 +153,13 @@ void JumpUpState::execute(BattleScene* scene) {
     if (risesSlowerThan(scene, battle().getHeroJumpSuspendSpeed())) fsm::jump().changeState<JumpSuspendState>();
 }
 
-void JumpUpState::exit(BattleScene*) { states::restoreJumpSpeed(); }
+void JumpUpState::exit(BattleScene*) {
+    states::restoreJumpSpeed();
+}
 
-void JumpSuspendState::enter(BattleScene* scene) { scene->getHero()->playOnce(heroanim::kSuspend); }
+void JumpSuspendState::enter(BattleScene* scene) {
+    scene->getHero()->playOnce(heroanim::kSuspend);
+}
 
 void JumpSuspendState::execute(BattleScene* scene) {
     if (risesSlowerThan(scene, -battle().getHeroJumpSuspendSpeed())) fsm::jump().changeState<JumpDownState>();
@@ -162,21 +170,33 @@ void JumpDownState::enter(BattleScene* scene) {
     battle().setJumpBlock(false);
 }
 
-void JumpDownState::execute(BattleScene*) { landWhenCaught(); }
+void JumpDownState::execute(BattleScene*) {
+    landWhenCaught();
+}
 
-void JumpDownState::exit(BattleScene* scene) { endFall(scene); }
+void JumpDownState::exit(BattleScene* scene) {
+    endFall(scene);
+}
 
-void JumpBlockState::enter(BattleScene* scene) { beginFall(scene); }
+void JumpBlockState::enter(BattleScene* scene) {
+    beginFall(scene);
+}
 
-void JumpBlockState::execute(BattleScene*) { landWhenCaught(); }
+void JumpBlockState::execute(BattleScene*) {
+    landWhenCaught();
+}
 
-void JumpBlockState::exit(BattleScene* scene) { endFall(scene); }
+void JumpBlockState::exit(BattleScene* scene) {
+    endFall(scene);
+}
 
 void AirJumpState::execute(BattleScene* scene) {
     if (risesSlowerThan(scene, battle().getHeroJumpSuspendSpeed())) fsm::jump().changeState<JumpDownState>();
 }
 
-void AirJumpState::exit(BattleScene*) { states::restoreJumpSpeed(); }
+void AirJumpState::exit(BattleScene*) {
+    states::restoreJumpSpeed();
+}
 
 void JumpAgain1State::enter(BattleScene* scene) {
     BattleControl& control = battle();
@@ -189,7 +209,9 @@ void JumpAgain1State::enter(BattleScene* scene) {
     control.setResultJumpAgainTimes(control.getResultJumpAgainTimes() + 1);
 }
 
-void JumpAgain2State::enter(BattleScene* scene) { scene->getHero()->playOnce(heroanim::kAgainSuspend); }
+void JumpAgain2State::enter(BattleScene* scene) {
+    scene->getHero()->playOnce(heroanim::kAgainSuspend);
+}
 
 void JumpGemState::enter(BattleScene* scene) {
     BattleControl& control = battle();

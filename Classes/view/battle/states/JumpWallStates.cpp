@@ -12,11 +12,17 @@ constexpr float kFallingBackSpeed = -400;
 constexpr float kTurnOverSpeed = -100;
 
 /// The direction along x that leads away from the wall that pulls.
-float awayFromWall() { return battle().getIsNinjaLeftSide() ? 1 : -1; }
+float awayFromWall() {
+    return battle().getIsNinjaLeftSide() ? 1 : -1;
+}
 
-float speedFromWall(BattleScene* scene) { return scene->getHeroBody()->getVelocity().x * awayFromWall(); }
+float speedFromWall(BattleScene* scene) {
+    return scene->getHeroBody()->getVelocity().x * awayFromWall();
+}
 
-void setSpeedFromWall(BattleScene* scene, float speed) { scene->getHeroBody()->setVelocity({speed * awayFromWall(), 0}); }
+void setSpeedFromWall(BattleScene* scene, float speed) {
+    scene->getHeroBody()->setVelocity({speed * awayFromWall(), 0});
+}
 
 /// Turns the hero over if a tap has asked for it.
 bool turnedOver() {
@@ -54,7 +60,9 @@ void JumpNinjiaJumpState::execute(BattleScene* scene) {
     if (speedFromWall(scene) < kJumpSpentSpeed) fsm::jump().changeState<JumpNinjiaAgainSuspendState>();
 }
 
-void JumpNinjiaAgainSuspendState::enter(BattleScene* scene) { scene->getHero()->playLooping(heroanim::kSuspend); }
+void JumpNinjiaAgainSuspendState::enter(BattleScene* scene) {
+    scene->getHero()->playLooping(heroanim::kSuspend);
+}
 
 void JumpNinjiaAgainSuspendState::execute(BattleScene* scene) {
     if (turnedOver()) return;
@@ -62,7 +70,9 @@ void JumpNinjiaAgainSuspendState::execute(BattleScene* scene) {
     if (speedFromWall(scene) < kFallingBackSpeed) fsm::jump().changeState<JumpNinjiaDownState>();
 }
 
-void JumpNinjiaAgainSuspendState::exit(BattleScene*) { battle().setIsWallTouched(false); }
+void JumpNinjiaAgainSuspendState::exit(BattleScene*) {
+    battle().setIsWallTouched(false);
+}
 
 void JumpNinjiaAgainState::enter(BattleScene* scene) {
     scene->getHero()->playOnce(heroanim::kAgainSuspend);
@@ -74,7 +84,9 @@ void JumpNinjiaAgainState::execute(BattleScene*) {
     if (battle().getJumpAgain2Ok()) fsm::jump().changeState<JumpNinjiaDownState>();
 }
 
-void JumpNinjiaDownState::enter(BattleScene* scene) { scene->getHero()->playLooping(heroanim::kDown); }
+void JumpNinjiaDownState::enter(BattleScene* scene) {
+    scene->getHero()->playLooping(heroanim::kDown);
+}
 
 void JumpNinjiaDownState::execute(BattleScene* scene) {
     if (turnedOver()) return;

@@ -37,9 +37,13 @@ BattleState* attackOf(int id) {
     }
 }
 
-void endAttack() { fsm::redCard().changeState<RedCardNormalState>(); }
+void endAttack() {
+    fsm::redCard().changeState<RedCardNormalState>();
+}
 
-void hitBoss() { battle().beAttackFromHero(battle().getRedCardDamage()); }
+void hitBoss() {
+    battle().beAttackFromHero(battle().getRedCardDamage());
+}
 
 void moveFunnel(Hero* hero, Hero::FunnelMove move) {
     hero->setBgState(heroeffect::kFinFunnel, 0, 1, static_cast<float>(move));
@@ -58,7 +62,9 @@ void shootFireBall(Hero* hero) {
 
 }  // namespace
 
-void RedCardNormalState::enter(BattleScene*) { engine::log("Red Card Normal Enter!"); }
+void RedCardNormalState::enter(BattleScene*) {
+    engine::log("Red Card Normal Enter!");
+}
 
 void RedCardNormalState::execute(BattleScene*) {
     if (!battle().getRedCardAttack()) return;
@@ -157,4 +163,6 @@ void RedCardSunState::execute(BattleScene*) {
     battle().setRedCardCounter(left - 1);
 }
 
-void RedCardSunState::exit(BattleScene* scene) { scene->getHero()->hideEffect(heroeffect::kSun); }
+void RedCardSunState::exit(BattleScene* scene) {
+    scene->getHero()->hideEffect(heroeffect::kSun);
+}

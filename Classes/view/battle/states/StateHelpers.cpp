@@ -7,20 +7,30 @@
 
 namespace states {
 
-void pullDown(BattleScene* scene) { scene->getPhysicsWorld().setGravity({0, battle().getGravity()}); }
+void pullDown(BattleScene* scene) {
+    scene->getPhysicsWorld().setGravity({0, battle().getGravity()});
+}
 
-void cancelGravity(BattleScene* scene) { scene->getPhysicsWorld().setGravity({0, 0}); }
+void cancelGravity(BattleScene* scene) {
+    scene->getPhysicsWorld().setGravity({0, 0});
+}
 
 void pullToWall(BattleScene* scene) {
     const float leftwards = battle().getGravity();
     scene->getPhysicsWorld().setGravity({battle().getIsNinjaLeftSide() ? leftwards : -leftwards, 0});
 }
 
-void turnToWall(Hero* hero) { hero->setRotation(battle().getIsNinjaLeftSide() ? 90 : -90); }
+void turnToWall(Hero* hero) {
+    hero->setRotation(battle().getIsNinjaLeftSide() ? 90 : -90);
+}
 
-void restoreJumpSpeed() { battle().setHeroJumpUpSpeed(BattleData::getInstance()->getJumpUpSpeed()); }
+void restoreJumpSpeed() {
+    battle().setHeroJumpUpSpeed(BattleData::getInstance()->getJumpUpSpeed());
+}
 
-bool isHeroDying() { return fsm::jump().isIn<JumpDeath1State, JumpDeath2State>(); }
+bool isHeroDying() {
+    return fsm::jump().isIn<JumpDeath1State, JumpDeath2State>();
+}
 
 void playVoice(Cry cry) {
     const bool second = Function::draw(5) < 3;

@@ -31,7 +31,9 @@ void StateMachineControlLayer::startStateMachineWithScene(BattleScene* scene) {
     test();
 }
 
-void StateMachineControlLayer::test() { m_jump->changeState<JumpStartState>(); }
+void StateMachineControlLayer::test() {
+    m_jump->changeState<JumpStartState>();
+}
 
 void StateMachineControlLayer::updateStateAtFSM(float) {
     const engine::Scene* scene = engine::runningScene();

@@ -9,10 +9,14 @@ void TimedCardState::execute(BattleScene*) {
     sustain();
 }
 
-int TimedCardState::exactFrames(const char* colour) { return toFrames(battle().getCardValue(colour, card::kTime)); }
+int TimedCardState::exactFrames(const char* colour) {
+    return toFrames(battle().getCardValue(colour, card::kTime));
+}
 
 int TimedCardState::wholeSecondFrames(const char* colour) {
     return static_cast<int>(battle().getCardValue(colour, card::kTime)) * kFramesPerSecond;
 }
 
-void TimedCardState::lastFor(int frames) const { (battle().*m_counter.set)(frames); }
+void TimedCardState::lastFor(int frames) const {
+    (battle().*m_counter.set)(frames);
+}

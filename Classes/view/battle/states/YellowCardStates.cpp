@@ -23,9 +23,13 @@ BattleState* sprintOf(int id) {
     }
 }
 
-int sprintFrames() { return TimedCardState::wholeSecondFrames(card::kYellow); }
+int sprintFrames() {
+    return TimedCardState::wholeSecondFrames(card::kYellow);
+}
 
-void logEntry() { engine::log("Yellow Card GemState Enter!"); }
+void logEntry() {
+    engine::log("Yellow Card GemState Enter!");
+}
 
 }  // namespace
 
@@ -48,9 +52,13 @@ void SprintCardState::enter(BattleScene*) {
     fsm::jump().changeState<JumpFlyState>();
 }
 
-void SprintCardState::exit(BattleScene*) { battle().setJumpFlyStateOk(true); }
+void SprintCardState::exit(BattleScene*) {
+    battle().setJumpFlyStateOk(true);
+}
 
-void SprintCardState::finish() { fsm::yellowCard().changeState<YellowCardNormalState>(); }
+void SprintCardState::finish() {
+    fsm::yellowCard().changeState<YellowCardNormalState>();
+}
 
 void YellowCardSpriteMagnetState::enter(BattleScene* scene) {
     logEntry();
@@ -99,4 +107,6 @@ void YellowSprintState::execute(BattleScene* scene) {
     fsm::yellowCard().changeState<YellowCardNormalState>();
 }
 
-void YellowCardGemState::enter(BattleScene*) { logEntry(); }
+void YellowCardGemState::enter(BattleScene*) {
+    logEntry();
+}
