@@ -3,7 +3,7 @@
 from dataclasses import dataclass, field
 from pathlib import PurePosixPath
 
-from .drawing import Painter
+from .drawing import Painter, placed
 from .outline import Scope, parse, value_of
 from .skeleton import read_skeleton
 
@@ -71,6 +71,7 @@ class _SourceReader:
             "set": lambda statement: self.settings.update(statement.options),
             "style": self.painter.add_style,
             "picture": self._picture,
+            "portrait": self._portrait,
             "sheet": self._sheet,
             "skeleton": self._skeleton,
             "particles": self._particles,
@@ -83,6 +84,15 @@ class _SourceReader:
     def _picture(self, statement):
         self.catalogue.claim(statement.words[0], statement)
         self.catalogue.pictures.append(self._drawn(statement, self.settings))
+
+    def _portrait(self, statement):
+        options = statement.options
+        skeleton = next((each for each in self.catalogue.skeletons if each.name == options.get("of")), None)
+        if not skeleton:
+            raise statement.error("'of' must name a skeleton above")
+        self._picture(statement)
+        figure = skeleton.posed({}, without=options.get("without", "").split(","))
+        self.catalogue.pictures[-1].markup += placed(figure, options)
 
     def _drawn(self, statement, settings):
         settings = {**settings, **statement.options}
@@ -107,5 +117,9 @@ class _SourceReader:
 
     def _particles(self, statement):
         self.catalogue.claim(statement.words[0], statement)
-        settings = {child.keyword: value_of(" ".join(child.words)) for child in statement.children}
+        settings = {}
+        for line in statement.children:
+            if "=" not in line.keyword or line.words:
+                raise line.error("expected key=value")
+            settings.update({key: value_of(word) for key, word in line.options.items()})
         self.catalogue.particles.append(ParticleSystem(statement.words[0], self.source, settings))

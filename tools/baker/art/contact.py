@@ -44,35 +44,10 @@ def _skeleton_cells(skeleton, options):
     single = options.poses == 1
     moments = [0.4] if single else [step / (options.poses - 1) for step in range(options.poses)]
     for name in names[:1] if single and options.animations == "*" else names:
-        poses = [_posed(skeleton, skeleton.animations[name], moment) for moment in moments]
+        poses = [skeleton.posed(skeleton.animations[name].timelines, moment) for moment in moments]
         box = bounds_of("".join(poses))
         for index, pose in enumerate(poses):
             yield _Cell("" if index else f"{skeleton.name} {name}", pose, box)
-
-
-def _posed(skeleton, animation, progress):
-    def placed(bone):
-        """The bone's transform and alpha in the figure."""
-        if not bone:
-            return "", 1
-
-        def value(channel, rest):
-            timeline = animation.timelines.get((bone.name, channel))
-            return timeline.value_at(progress) if timeline else rest
-
-        outer, alpha = placed(bone.parent)
-        x, y = bone.offset[0] + value("x", 0), bone.offset[1] + value("y", 0)
-        scale = f"{bone.scale[0] * value('scaleX', 1):.3f},{bone.scale[1] * value('scaleY', 1):.3f}"
-        own = f"translate({x:.2f},{y:.2f}) rotate({bone.rotation + value('rotation', 0):.2f}) scale({scale})"
-        return f"{outer} {own}", alpha * value("alpha", bone.alpha)
-
-    markup = ""
-    for slot in skeleton.slots:
-        transform, alpha = placed(slot.bone)
-        if alpha > 0.01 and "0.000," not in transform and ",0.000" not in transform:
-            origin = f"translate({-slot.origin[0]},{-slot.origin[1]})"
-            markup += f'<g opacity="{alpha:.2f}" transform="{transform} {origin}">{slot.drawing[0]}</g>'
-    return markup
 
 
 def _laid_out(cells, zoom):

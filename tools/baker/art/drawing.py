@@ -57,7 +57,7 @@ class Painter:
             markup = _BLOCKS[statement.keyword](paint, [child.read(self._draw) for child in statement.children])
         else:
             raise statement.error(f"'{statement.keyword}' is neither a shape nor a macro")
-        return _place(markup, placing)
+        return placed(markup, placing)
 
     def _attributes(self, words, statement):
         attributes = {}
@@ -77,7 +77,7 @@ class Painter:
         return attributes
 
 
-def _place(markup, placing):
+def placed(markup, placing):
     steps = {"at": "translate", "rot": "rotate", "scale": "scale"}
     transform = " ".join(f"{step}({placing[name]})" for name, step in steps.items() if name in placing)
     if transform:

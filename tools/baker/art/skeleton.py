@@ -4,10 +4,12 @@ Sources have y down, as SVG has; the game's files have y up.
 """
 
 from dataclasses import dataclass, field
+from fnmatch import fnmatchcase
 
 from .animation import read_animation
 
 _PART_OPTIONS = {"in", "rot", "scale", "alpha", "density", "z"}
+_INVISIBLE = 0.01
 
 
 @dataclass
@@ -24,6 +26,21 @@ class Bone:
     def offset(self):
         origin = self.parent.pivot if self.parent else (0, 0)
         return self.pivot[0] - origin[0] + self.shift[0], self.pivot[1] - origin[1] + self.shift[1]
+
+    def placed(self, timelines, progress):
+        """Its SVG transform in the figure and its alpha, at a moment of an animation."""
+
+        def value(channel, rest):
+            timeline = timelines.get((self.name, channel))
+            return timeline.value_at(progress) if timeline else rest
+
+        outer, alpha = self.parent.placed(timelines, progress) if self.parent else ("", 1)
+        x, y = self.offset[0] + value("x", 0), self.offset[1] + value("y", 0)
+        scale_x, scale_y = self.scale[0] * value("scaleX", 1), self.scale[1] * value("scaleY", 1)
+        if abs(scale_x * scale_y) < _INVISIBLE**2:
+            alpha = 0
+        own = f"translate({x:.2f},{y:.2f}) rotate({self.rotation + value('rotation', 0):.2f})"
+        return f"{outer} {own} scale({scale_x:.3f},{scale_y:.3f})", alpha * value("alpha", self.alpha)
 
     def to_json(self):
         x, y = self.offset
@@ -53,6 +70,16 @@ class Skeleton:
     bones: dict = field(default_factory=dict)
     slots: list = field(default_factory=list)
     animations: dict = field(default_factory=dict)
+
+    def posed(self, timelines, progress=0, without=()):
+        """The figure as SVG markup, less the parts whose names match a pattern of `without`."""
+        markup = ""
+        for slot in self.slots:
+            transform, alpha = slot.bone.placed(timelines, progress)
+            if alpha > _INVISIBLE and not any(fnmatchcase(slot.bone.name, pattern) for pattern in without):
+                origin = f"translate({-slot.origin[0]},{-slot.origin[1]})"
+                markup += f'<g opacity="{alpha:.2f}" transform="{transform} {origin}">{slot.drawing[0]}</g>'
+        return markup
 
     def to_json(self, box_of):
         return {
