@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "host/GameSession.h"
+#include "server/GameServer.h"
+
+namespace play {
+
+/// The real server on free ports of loopback, running by the game's clock. It keeps its database and its ports when
+/// it is stopped and started again.
+class LocalServer {
+public:
+    /// Of every account that a scenario prepares.
+    static constexpr const char* kPassword = "secret1";
+
+    LocalServer(const std::string& folder, uint64_t seed);
+
+    void start();
+    void stop() { m_running.reset(); }
+    host::ServerAddresses addresses() const;
+    /// Throws Failure while the server is stopped.
+    server::Service& service();
+
+private:
+    server::Options m_options;
+    std::unique_ptr<server::GameServer> m_running;
+};
+
+}  // namespace play
