@@ -64,7 +64,7 @@ std::string Service::answer(std::string_view key, std::string_view body, const s
         return Router::encode(refusal);
     } catch (const std::exception& fault) {
         std::fprintf(stderr, "pomble-server: %s\n", fault.what());
-        return Router::encode(Refusal("The server ran into a problem"));
+        return Router::encode(Refusal(kFaultText));
     }
 }
 

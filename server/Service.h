@@ -19,6 +19,8 @@ class World;
 class Service {
 public:
     static constexpr std::size_t kMaxRequestBytes = 8192;
+    /// The refusal that stands for a fault of the server itself, which is logged.
+    static constexpr const char* kFaultText = "The server ran into a problem";
     using Edit = std::function<void(Account&)>;
 
     /// Throws std::runtime_error when the tables or the database cannot be read.

@@ -1,0 +1,61 @@
+#include "server/GameServer.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <thread>
+
+#include "BuyItem_Ack.pb.h"
+#include "BuyItem_Req.pb.h"
+#include "UserLogin_Ack.pb.h"
+#include "UserLogin_Req.pb.h"
+#include "server/model/Tables.h"
+
+namespace {
+
+template <class Ack>
+Ack post(int port, const std::string& key, const google::protobuf::Message& request) {
+    httplib::Client http("127.0.0.1", port);
+    http.set_read_timeout(60);
+    const httplib::Result result = http.Post("/" + key, request.SerializeAsString(), "");
+    Ack ack;
+    EXPECT_TRUE(result && ack.ParseFromString(result->body));
+    return ack;
+}
+
+TEST(GameServerThreads, RequestsSideBySideSpendEachCoinOnce) {
+    constexpr int kAffordable = 25;
+    constexpr int kThreads = 4;
+    constexpr int kTriesEach = 10;
+    const int price = server::Tables::load(server::defaultTablesFolder()).items.at(server::item::kShield).amount;
+    server::GameServer gameServer({.cheapPasswordHashes = true});
+    gameServer.service().createAccount("busy", "secret-1", [&](server::Account& a) { a.coin = kAffordable * price; });
+
+    protodoc::UserLogin_Req login;
+    login.set_username("busy");
+    login.set_password("secret-1");
+    protodoc::BuyItem_Req buy;
+    buy.set_token(post<protodoc::UserLogin_Ack>(gameServer.port(), "UserLogin", login).token());
+    buy.set_itemid(server::item::kShield);
+
+    std::atomic<int> granted = 0;
+    std::vector<std::jthread> buyers;
+    for (int i = 0; i < kThreads; ++i) {
+        buyers.emplace_back([&, buy] {
+            for (int attempt = 0; attempt < kTriesEach; ++attempt) {
+                if (post<protodoc::BuyItem_Ack>(gameServer.port(), "BuyItem", buy).msgtype() < 1) ++granted;
+                gameServer.service().editAccount("busy", [](server::Account& a) { ++a.friendship; });
+            }
+        });
+    }
+    buyers.clear();
+
+    const server::Account account = gameServer.service().account("busy");
+    EXPECT_EQ(granted, kAffordable);
+    EXPECT_EQ(account.items.at(server::item::kShield), kAffordable);
+    EXPECT_EQ(account.coin, 0);
+    EXPECT_EQ(account.friendship, kThreads * kTriesEach);
+}
+
+}  // namespace
