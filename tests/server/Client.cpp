@@ -25,7 +25,8 @@ int Client::typeOf(const std::string& key, const std::string& fields) {
 }
 
 std::string Client::encode(const std::string& key, const std::string& fields) const {
-    const pb::Descriptor* type = pb::DescriptorPool::generated_pool()->FindMessageTypeByName("protodoc." + key + "_Req");
+    const pb::Descriptor* type =
+        pb::DescriptorPool::generated_pool()->FindMessageTypeByName("protodoc." + key + "_Req");
     const std::unique_ptr<pb::Message> request(pb::MessageFactory::generated_factory()->GetPrototype(type)->New());
     pb::TextFormat::Parser parser;
     parser.AllowPartialMessage(true);

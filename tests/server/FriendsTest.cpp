@@ -81,7 +81,8 @@ TEST_F(Friends, AComputerPlayerAcceptsAndItsHelpGetsDearer) {
         EXPECT_EQ(offer.helptimes(), times);
         EXPECT_EQ(offer.helpcost() == 0, times == 1);
         EXPECT_NE(tables.buddies.at(offer.cardid()).color, Color::Red);
-        const auto start = me.ask<GameStart_Ack>("helpfriend: 'cpu.zenith' chapter: 1" + field("helpcost", offer.helpcost()));
+        const auto start =
+            me.ask<GameStart_Ack>("helpfriend: 'cpu.zenith' chapter: 1" + field("helpcost", offer.helpcost()));
         before.amountOf(currency) -= offer.helpcost();
         EXPECT_EQ(start.coin(), before.coin);
         EXPECT_EQ(start.diamond(), before.diamond);

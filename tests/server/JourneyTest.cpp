@@ -263,7 +263,8 @@ TEST_F(Journey, ChaptersStayOpenWithTheirScores) {
     me.ask<GameEnd_Ack>(runReport("stagenow: -1 chapter: 3 prescore: '100,200,0,0'"));
     EXPECT_EQ(me.ask<GameStart_Ack>("helpfriend: '' helpcost: 0 chapter: 2").chapterscore(), 100);
     const auto end = me.ask<GameEnd_Ack>(runReport("stagenow: -1 chapter: 2 prescore: '0,250,0,0' revive: 2"));
-    EXPECT_THAT((std::array{end.chapter(), end.chapter1(), end.chapter2(), end.chapter3()}), ElementsAre(3, 100, 250, 0));
+    EXPECT_THAT((std::array{end.chapter(), end.chapter1(), end.chapter2(), end.chapter3()}),
+                ElementsAre(3, 100, 250, 0));
     EXPECT_EQ(end.diamond(), 0) << "a bill beyond the balance takes what there is";
 }
 

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <thread>
 
-#include "server/store/Database.h"
 #include "MyItems_Ack.pb.h"
+#include "server/store/Database.h"
 #include "tests/server/ServerTest.h"
 
 namespace server::test {

@@ -1,8 +1,8 @@
-#include "server/store/AccountJson.h"
 #include "GameStart_Ack.pb.h"
 #include "GetActive_Ack.pb.h"
 #include "GetTask_Ack.pb.h"
 #include "Mail_Ack.pb.h"
+#include "server/store/AccountJson.h"
 #include "tests/server/ServerTest.h"
 
 namespace server::test {
@@ -25,7 +25,7 @@ TEST_F(Refusals, ARefusedRequestChangesNothing) {
         account.diamond = 0;
         account.clearStages(4, 1);
         account.roles[role::kPomble] = 15;
-        account.run = Run{kStageRun};
+        account.run = server::Run{kStageRun};
         account.count(Deed::EndlessRuns, 3);
         account.slot(Color::Red) = account.addCard(5008).mark;
         for (const auto& [id, level] : {std::pair{5008, 1}, {5008, 2}, {5001, 1}, {5001, 5}, {5001, 5}}) {
