@@ -2,6 +2,7 @@
 
 #include "tools/play/SceneQuery.h"
 #include "tools/play/Steps.h"
+#include "tools/play/autoplay/Climb.h"
 
 namespace play {
 
@@ -30,6 +31,8 @@ constexpr Step kSteps[] = {
      [](Playground& game, const Line& line) { game.reveal(*game.waitFor(line.rest(0))); }},
     {"type", "TEXT", "replaces the text of the field that has the focus",
      [](Playground& game, const Line& line) { game.type(line.rest(0)); }},
+    {"climb", "SECONDS", "lets the autoplayer play; ends early with the run, or when the run waits for an answer",
+     [](Playground& game, const Line& line) { climb(game, line.number(0)); }},
     {"tilt", "G", "tilts the device, to the right when above 0",
      [](Playground&, const Line& line) {
          engine::director().setTilt({line.number(0), 0});
