@@ -26,22 +26,25 @@ public:
     }
 
     Error endWithoutSection() const {
-        return error("not find begin text , you it directly [end] ,it's error, please check");
+        return QelFormat(" script Line:%d not find begin text , you it directly [end] ,it's error, please check",
+                         m_number);
     }
     Error valueBeforeSection(const std::string& section) const {
-        return error(QelFormat(" not find begin text tag ,is [%s] , please check", section.c_str()));
+        return QelFormat(" script Line:%d  not find begin text tag ,is [%s] , please check", m_number, section.c_str());
     }
     Error rejectedEntry(const std::string& entry) const {
-        return error(QelFormat(" A configuration file appear 2 begin text tag ,is [%s] , please check", entry.c_str()));
+        return QelFormat(" script Line:%d  A configuration file appear 2 begin text tag ,is [%s] , please check",
+                         m_number, entry.c_str());
     }
-    Error valueAfterEnd() const { return error("find 2 begin text , Must be [end] , please check"); }
+    Error valueAfterEnd() const {
+        return QelFormat(" script Line:%d find 2 begin text , Must be [end] , please check", m_number);
+    }
     Error repeatedSection(const std::string& name) const {
-        return error(QelFormat("find begin text appear same Id  ,is [%s] , please check", name.c_str()));
+        return QelFormat(" script Line:%d find begin text appear same Id  ,is [%s] , please check", m_number,
+                         name.c_str());
     }
 
 private:
-    Error error(const std::string& text) const { return QelFormat(" script Line:%d %s", m_number, text.c_str()); }
-
     std::string m_data;
     char m_delimiter;
     XMemFile m_reader;

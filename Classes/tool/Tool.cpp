@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 #include "tool/QelFormat.h"
 #include "tool/XFile.h"
@@ -22,8 +23,8 @@ bool writeFile(const std::string& path, const void* bytes, std::size_t count) {
 
 }  // namespace
 
-void setEnvironment(const Environment& environment) {
-    g_environment = environment;
+Environment setEnvironment(const Environment& environment) {
+    return std::exchange(g_environment, environment);
 }
 
 void getPath(std::string& path, bool fromWritable) {

@@ -16,8 +16,8 @@ struct Environment {
     void (*showMessageBox)(const std::string& text);
 };
 
-/// Call it before any other thread uses the store.
-void setEnvironment(const Environment& environment);
+/// Call it before any other thread uses the store. Returns the environment that it replaces.
+Environment setEnvironment(const Environment& environment);
 
 /// Replaces `path` by its full path, in the writable directory or through the resource search paths.
 void getPath(std::string& path, bool fromWritable);

@@ -13,7 +13,7 @@ bool getIpMac::GetIPAddresses(std::list<std::string>* addresses) {
     FreeAddresses();
     ifaddrs* first = nullptr;
     if (::getifaddrs(&first) != 0) {
-        std::perror("socket failed");
+        std::perror("ioctl error");
         return false;
     }
     const std::unique_ptr<ifaddrs, void (*)(ifaddrs*)> owner(first, ::freeifaddrs);

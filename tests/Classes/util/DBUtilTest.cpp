@@ -1,0 +1,71 @@
+#include "util/DBUtil.h"
+
+#include "tests/support/EngineTest.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+class LocalDatabase : public EngineTest {
+protected:
+    LocalDatabase() {
+        database.init();
+        database.ExecDML("create table pets(id integer, name text, weight real)");
+        inserted = database.ExecDML("insert into pets values (1, 'Pip', 2.5), (2, null, 4)");
+    }
+
+    DBUtil database;
+    int inserted = 0;
+};
+
+TEST_F(LocalDatabase, AQueryWalksItsRowsAndFailsOnUnknownFields) {
+    EXPECT_EQ(inserted, 2);
+    CppSQLite3Query rows = database.ExecQuery("select * from pets order by id");
+    std::string name;
+    double weight = 0;
+    EXPECT_TRUE(rows.GetStringValue("name", name) && rows.GetFloatValue(2, weight));
+    EXPECT_EQ(name, "Pip");
+    EXPECT_EQ(weight, 2.5);
+
+    int number = -7;
+    EXPECT_FALSE(rows.GetIntValue("age", number) || rows.GetIntValue(3, number));
+    EXPECT_EQ(number, -7);
+    EXPECT_THAT(logged(), HasSubstr("Invalid field name requested"));
+
+    rows.NextRow();
+    EXPECT_TRUE(rows.FieldIsNull("name"));
+    EXPECT_FALSE(rows.Eof());
+    rows.NextRow();
+    rows.NextRow();
+    EXPECT_TRUE(rows.Eof());
+}
+
+TEST_F(LocalDatabase, AStatementRunsAgainAndATableHoldsTheResult) {
+    CppSQLite3Statement feed = database.CompileStatement("update pets set weight = weight + 1");
+    EXPECT_EQ(feed.ExecDML() + feed.ExecDML(), 4);
+
+    CppSQLite3Table table = database.GetTable("select name, weight from pets order by id");
+    int weight = 0;
+    EXPECT_TRUE(table.SetRow(1) && table.GetIntField("weight", weight));
+    EXPECT_EQ(weight, 6);
+    EXPECT_TRUE(table.FieldIsNull(0));
+    EXPECT_FALSE(table.SetRow(2));
+    EXPECT_EQ(table.ValueOfField("age"), nullptr);
+
+    EXPECT_FALSE(database.Close());
+    feed.Finalize();
+    EXPECT_TRUE(database.Close());
+    EXPECT_EQ(database.ExecDML("delete from pets"), -1);
+    EXPECT_THAT(logged(), HasSubstr("Database not open"));
+}
+
+TEST_F(LocalDatabase, BadStatementsAreLoggedAndGiveNothing) {
+    EXPECT_EQ(database.ExecDML("nonsense"), -1);
+    EXPECT_TRUE(database.ExecQuery("select * from toys").Eof());
+    EXPECT_EQ(database.GetTable("select * from toys").NumOfRows(), 0);
+    EXPECT_EQ(database.CompileStatement("nonsense").ExecDML(), -1);
+    EXPECT_THAT(logged(), HasSubstr("sqllite, query:[no such table: toys]"));
+    EXPECT_EQ(CppSQLite3Exception(19, "twice").message(), "SQLITE_CONSTRAINT[19]: twice");
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#include "util/GameSound.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Random.h"
+#include "engine/platform/UserDefaults.h"
+#include "model/GameEnums.h"
+#include "tests/support/EngineTest.h"
+#include "util/Function.h"
+
+namespace {
+
+class Sound : public EngineTest {
+protected:
+    /// Taps the role with a seed under which the draw picks that voice.
+    static void tapRole(int roleId, bool voiceA) {
+        for (int seed = 0;; ++seed) {
+            engine::Random::seed(seed);
+            if ((Function::draw(2) == 0) != voiceA) continue;
+            engine::Random::seed(seed);
+            break;
+        }
+        GameSound::setRoleEffId(roleId);
+        GameSound::playRoleClickEff();
+    }
+
+    int pendingEncores() { return scene().countRunningActions(); }
+};
+
+TEST_F(Sound, StartsAtTheStoredOrTheDefaultVolume) {
+    GameSound::preloadMusic();
+    EXPECT_FLOAT_EQ(engine::Audio::effectsVolume(), 0.6f);
+    EXPECT_FLOAT_EQ(engine::Audio::musicVolume(), 0.1f);
+    engine::UserDefaults::setFloat("effVolume", 0.25f);
+    GameSound::preloadMusic();
+    EXPECT_FLOAT_EQ(engine::Audio::effectsVolume(), 0.25f);
+}
+
+TEST_F(Sound, OnlyTheLatestTapOnTheFourthRoleGetsItsEncore) {
+    tapRole(role::kFourth, true);
+    wait(5);
+    tapRole(role::kFourth, true);
+    EXPECT_EQ(pendingEncores(), 1);
+    wait(5);
+    EXPECT_EQ(pendingEncores(), 1);
+    tapRole(role::kFourth, false);
+    EXPECT_EQ(pendingEncores(), 0);
+    tapRole(role::kThird, true);
+    EXPECT_EQ(pendingEncores(), 0);
+}
+
+}  // namespace

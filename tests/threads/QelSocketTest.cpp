@@ -1,0 +1,91 @@
+#include "util/QelSocket.h"
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+
+#include <future>
+
+namespace {
+
+constexpr const char* kLoopback = "127.0.0.1";
+
+int portOf(QelSocket& socket) {
+    std::string ip;
+    int port = 0;
+    EXPECT_TRUE(socket.GetSockName(ip, port));
+    return port;
+}
+
+class ConnectedSockets : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(listener.CreateSocket(0, 0, SOCK_STREAM, kLoopback) && listener.Bind() && listener.Listen(1));
+        ASSERT_TRUE(client.CreateSocket(0) && client.Connect(kLoopback, portOf(listener)));
+        ASSERT_TRUE(listener.Accept(served.get()));
+    }
+
+    QelSocket listener;
+    QelSocket client;
+    std::unique_ptr<QelSocket> served = std::make_unique<QelSocket>();
+    char buffer[8] = {};
+};
+
+TEST_F(ConnectedSockets, ClosingWakesABlockedReceiver) {
+    EXPECT_EQ(served->Send("hi", 2), 2);
+    EXPECT_EQ(client.Receive(buffer, sizeof buffer), 2);
+    EXPECT_STREQ(buffer, "hi");
+
+    auto received = std::async(std::launch::async, [this] { return client.Receive(buffer, sizeof buffer); });
+    client.Close();
+    EXPECT_EQ(received.get(), -1);
+}
+
+TEST_F(ConnectedSockets, OnlyTheDestructorReleasesTheDescriptor) {
+    const int descriptor = served->Detach();
+    served->Close();
+    EXPECT_NE(fcntl(descriptor, F_GETFD), -1);
+    served.reset();
+    EXPECT_EQ(fcntl(descriptor, F_GETFD), -1);
+}
+
+TEST_F(ConnectedSockets, SendingToAPeerThatHasGoneFailsWithoutASignal) {
+    served.reset();
+    while (client.Send("x", 1) == 1) continue;
+    EXPECT_EQ(client.Send("x", 1), -1);
+    EXPECT_NE(client.GetSocketError(), "0");
+    EXPECT_EQ(client.GetSocketError(), "0");
+    client.SetUsetry(true);
+    EXPECT_THROW(client.Send("x", 1), int);
+}
+
+TEST_F(ConnectedSockets, FailedSystemCallsAreReported) {
+    QelSocket rival;
+    std::string ip;
+    int port = 0;
+    EXPECT_FALSE(rival.GetSockName(ip, port));
+    ASSERT_TRUE(rival.CreateSocket(portOf(listener), 0, SOCK_STREAM, kLoopback));
+    EXPECT_FALSE(rival.Bind());
+    EXPECT_FALSE(rival.Accept(served.get()));
+    EXPECT_FALSE(rival.Connect("not an address", 1));
+}
+
+TEST(QelSocket, ExchangesDatagramsOverALocalInterface) {
+    std::list<std::string> addresses;
+    ASSERT_TRUE(QelSocket::getHostName(&addresses));
+    EXPECT_THAT(addresses, testing::Contains(kLoopback));
+
+    QelSocket receiver;
+    QelSocket sender;
+    ASSERT_TRUE(receiver.CreateSocket(0, 0, SOCK_DGRAM, kLoopback) && receiver.Bind());
+    ASSERT_TRUE(sender.CreateSocket(0, 0, SOCK_DGRAM));
+    ASSERT_EQ(sender.SendTo("ping", 4, portOf(receiver), kLoopback), 4);
+
+    char buffer[8] = {};
+    std::string ip;
+    int port = 0;
+    EXPECT_EQ(receiver.ReceiveFrom(buffer, sizeof buffer, ip, port), 4);
+    EXPECT_EQ(ip, kLoopback);
+    EXPECT_EQ(port, portOf(sender));
+}
+
+}  // namespace
