@@ -9,7 +9,8 @@ from .job import SourceError
 BAKER = Path(__file__).parent
 
 
-def bake(content, folder):
+def bake(content, folder, kinds=None):
+    """`kinds` are modules of the kinds package; all of them by default."""
     folder.mkdir(parents=True, exist_ok=True)
     record_file = folder.with_name(folder.name + ".baked.json")
     record = _read_record(record_file)
@@ -19,7 +20,7 @@ def bake(content, folder):
 
     record["stamp"] = None
     try:
-        _run_jobs(_plan(content), record["jobs"], folder)
+        _run_jobs(_plan(content, kinds), record["jobs"], folder)
         _refuse_duplicates(record["jobs"])
         _remove_stale(record["jobs"], folder)
         record["stamp"] = stamp
@@ -27,11 +28,11 @@ def bake(content, folder):
         record_file.write_text(json.dumps(record))
 
 
-def _plan(content):
+def _plan(content, kinds):
     # Imported late: a build with nothing to bake should not wait for NumPy.
     from .kinds import KINDS
 
-    return [job for kind in KINDS for job in kind.plan(content)]
+    return [job for kind in kinds or KINDS for job in kind.plan(content)]
 
 
 def _run_jobs(jobs, done, folder):

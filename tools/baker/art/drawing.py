@@ -130,6 +130,12 @@ def _puff(paint, x, y, rx, ry, bumps="8", bulge="1.35"):
     return _path(paint, "M" + _around(x, y, rx, ry, 0), *curves, "z")
 
 
+def _spokes(paint, x, y, radius, count="12"):
+    """Wedges from the centre, with gaps as wide as they are."""
+    ends = [_around(x, y, radius, radius, (i - 0.5) / (2 * int(count))) for i in range(2 * int(count))]
+    return _path(paint, *(f"M{x} {y}L{left}L{right}z" for left, right in zip(ends[::2], ends[1::2])))
+
+
 def _clip(paint, children):
     """Draws the first child and the others inside it, then its outline again on top."""
     shape, *inside = children
@@ -155,6 +161,7 @@ _SHAPES = {
     "text": _text,
     "star": _star,
     "puff": _puff,
+    "spokes": _spokes,
 }
 _BLOCKS = {"group": lambda paint, children: f"<g{paint}>{''.join(children)}</g>", "clip": _clip, "merge": _merge}
 

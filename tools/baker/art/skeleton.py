@@ -7,6 +7,7 @@ from dataclasses import dataclass, field
 from fnmatch import fnmatchcase
 
 from .animation import read_animation
+from .bounds import bounds_of
 
 _PART_OPTIONS = {"in", "rot", "scale", "alpha", "density", "z"}
 _INVISIBLE = 0.01
@@ -52,7 +53,7 @@ class Bone:
 @dataclass
 class Slot:
     bone: Bone
-    drawing: tuple  # (markup, density)
+    drawing: tuple  # (markup, a box round it, density)
     origin: tuple  # The point of the drawing that lies on the bone.
     z: float
 
@@ -125,7 +126,8 @@ def _read_part(statement, skeleton, painter, inherited):
     pose = float(options.get("rot", 0)), _pair(options.get("scale", "1")), float(options.get("alpha", 1))
     bone = skeleton.bones[name] = Bone(name, parent, pivot, *pose)
     if statement.children:
-        drawing = painter.markup(statement.children), float(options["density"])
+        markup = painter.markup(statement.children)
+        drawing = markup, bounds_of(markup), float(options["density"])
         origin = pivot if statement.keyword == "part" else (0, 0)
         skeleton.slots.append(Slot(bone, drawing, origin, float(options.get("z", 0))))
 

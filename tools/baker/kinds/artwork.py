@@ -6,7 +6,6 @@ from collections import defaultdict
 from pathlib import PurePosixPath
 
 from ..art import catalogue, raster
-from ..art.bounds import bounds_of
 from ..job import Job
 
 SKELETON_FOLDER = "artresource"
@@ -56,7 +55,7 @@ def _bake_sheet(sheet):
 def _bake_skeletons(page_name, skeletons):
     # Equal drawings share one region, within a skeleton and between skeletons.
     drawings = list(dict.fromkeys(slot.drawing for skeleton in skeletons for slot in skeleton.slots))
-    images, boxes = raster.render_trimmed([(markup, bounds_of(markup), density) for markup, density in drawings])
+    images, boxes = raster.render_trimmed(drawings)
     pages, places = raster.paste_on_pages(images)
     page_files = [f"{page_name}_page{number + 1}.png" for number in range(len(pages))]
     outputs = {f"{SKELETON_FOLDER}/{file}": raster.encode(page, file, 1) for file, page in zip(page_files, pages)}

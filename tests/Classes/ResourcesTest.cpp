@@ -1,0 +1,129 @@
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/platform/Files.h"
+#include "engine/scene/Particles.h"
+#include "engine/skeleton/SkeletonNode.h"
+#include "engine/ui/Layout.h"
+#include "tests/support/GameTest.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+class ResourcesTest : public GameTest {
+protected:
+    /// The baked files below a folder of "res" that have the extension.
+    static std::vector<fs::path> baked(const std::string& folder, std::string_view extension) {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::recursive_directory_iterator(fs::path(Files::root()) / "res" / folder)) {
+            if (entry.path().extension() == extension) files.push_back(entry.path());
+        }
+        EXPECT_FALSE(files.empty()) << folder << extension;
+        return files;
+    }
+
+    static bool showsAnything(const SkeletonNode& node, const SkeletonData& data) {
+        const auto& bones = node.pose();
+        return std::ranges::any_of(data.slots, [&](const SkeletonData::Slot& slot) {
+            const Affine& shape = bones[slot.bone].transform;
+            return bones[slot.bone].alpha > 0.01f && std::abs(shape.a * shape.d - shape.b * shape.c) > 1e-4f;
+        });
+    }
+
+    void TearDown() override { EXPECT_EQ(reportedMissing(), ""); }
+};
+
+TEST_F(ResourcesTest, EveryPictureSheetAndParticleSystemLoads) {
+    for (const char* extension : {".png", ".jpg"}) {
+        for (const fs::path& file : baked("", extension)) {
+            // The seed of the local database only has a picture's name.
+            if (file.filename() != "Prowall0.jpg") {
+                EXPECT_TRUE(Texture::load(file.string())) << file;
+            }
+        }
+    }
+    for (const fs::path& file : baked("", ".plist")) {
+        if (file.parent_path().filename() != "particle") {
+            EXPECT_TRUE(Picture::addSheet(file.filename().string())) << file;
+            continue;
+        }
+        Particles* particles = scene().add(Particles::create(file.filename().string()));
+        EXPECT_TRUE(stepUntil([&] { return particles->countParticles() > 0; })) << file;
+    }
+}
+
+TEST_F(ResourcesTest, EveryLayoutLoads) {
+    for (const fs::path& file : baked("", ".plist")) {
+        if (file.parent_path().filename() != "particle") Picture::addSheet(file.filename().string());
+    }
+    for (const fs::path& file : baked("UI", ".json")) EXPECT_TRUE(Layout::load(file.string())) << file;
+}
+
+TEST_F(ResourcesTest, EveryAnimationOfEverySkeletonShowsSomething) {
+    for (const fs::path& file : baked("artresource", ".atlas")) {
+        const auto data = SkeletonData::load(file.stem().string());
+        ASSERT_TRUE(data) << file;
+        for (const SkeletonData::Animation& animation : data->animations) {
+            SkeletonNode* node = scene().add(SkeletonNode::create(data));
+            node->setAnimation(0, animation.name, true);
+            EXPECT_TRUE(stepUntil([&] { return showsAnything(*node, *data); }, animation.duration))
+                << data->name << ' ' << animation.name;
+            node->removeFromParent();
+        }
+    }
+}
+
+TEST_F(ResourcesTest, EffectsThatNothingRemovesEndInvisible) {
+    const std::pair<const char*, const char*> effects[] = {
+        {"coineffect", "EffectIn"},
+        {"monsterdead", "EffectIn"},
+        {"Number_100", "EffectIn_5000"},
+        {"warning", "EffectIn_U"},
+        {"warning", "EffectIn_L"},
+        {"warning", "EffectIn_R"},
+        {"fog", "EffectIn"},
+        {"skillcannon", "EffectIn"},
+        {"skillcannon2", "EffectIn"},
+        {"finfunnel", "EffectIn_Shoot"},
+        {"scenechange", "EffectIn"},
+        {"PropBlackhole1", "EffectIn"},
+        {"LadderOnce_Medium1", "EffectIn"},
+        {"LadderOnce_short2", "EffectIn"},
+        {"LadderBroken_Medium3", "EffectIn"},
+    };
+    for (const auto& [name, animation] : effects) {
+        SkeletonNode* node = scene().add(SkeletonNode::playing(name, animation));
+        wait(node->getDuration(animation) + 0.1f);
+        EXPECT_FALSE(showsAnything(*node, *SkeletonData::load(name))) << name;
+    }
+}
+
+TEST_F(ResourcesTest, AHidingLadderIsSeenExactlyWhileItBears) {
+    const struct {
+        const char* animation;
+        std::vector<bool> bearsInSecond;
+    } cases[] = {
+        {"EffectWait_11", {true, false}},
+        {"EffectWait_21", {true, true, false}},
+        {"EffectWait_31", {true, true, true, false}},
+        {"EffectWait_22", {true, true, false, false}},
+        {"EffectWait_022", {false, false, true, true}},
+    };
+    const auto data = SkeletonData::load("LadderHide_Medium1");
+    const size_t sheet = data->slots.back().bone;
+    for (const auto& [animation, bearsInSecond] : cases) {
+        SkeletonNode* node = scene().add(SkeletonNode::looping(data->name, animation));
+        EXPECT_EQ(node->getDuration(animation), static_cast<float>(bearsInSecond.size()));
+        for (const bool bears : bearsInSecond) {
+            for (const float seconds : {0.1f, 0.7f}) {
+                wait(seconds);
+                EXPECT_EQ(node->pose()[sheet].alpha > 0.3f, bears) << animation;
+            }
+            wait(0.2f);
+        }
+    }
+}
+
+}  // namespace
