@@ -25,6 +25,11 @@ constexpr float kApproachRate = 14;
 constexpr float kThumbWidth = 5;
 constexpr float kMinThumbLength = 32;
 
+bool isTouchUnderWay() {
+    const std::vector<RefPtr<Node>> claimers = director().getTouchClaimers();
+    return std::any_of(claimers.begin(), claimers.end(), [](const Node* node) { return node->isRunning(); });
+}
+
 }  // namespace
 
 ScrollView::ScrollView() : m_content(add(make<Widget>())) {
@@ -148,7 +153,7 @@ void ScrollView::bounce() {
 void ScrollView::animate(float dt) {
     if (dt <= 0) return;
     // The widget that the touch began on may have been removed, and then tells of no release.
-    if (m_grip != Grip::kFree && director().getTouchClaimers().empty()) letGo();
+    if (m_grip != Grip::kFree && !isTouchUnderWay()) letGo();
 
     if (m_grip == Grip::kDragged) {
         m_speed = std::lerp(m_speed, std::exchange(m_dragged, 0.f) / dt, kSpeedSmoothing);

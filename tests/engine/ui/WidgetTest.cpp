@@ -1,0 +1,199 @@
+#include "engine/ui/Widgets.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+
+class WidgetTest : public EngineTest {
+protected:
+    template <typename T>
+    T* place(Size size) {
+        T* widget = scene().add(make<T>());
+        widget->setSize(size);
+        widget->setPosition(kMiddle);
+        return widget;
+    }
+
+    /// A list 400 high whose rows are 100 high and count their taps.
+    ListView* listOf(int rows) {
+        ListView* list = place<ListView>({300, 400});
+        for (int i = 0; i < rows; ++i) list->addItem(row());
+        return list;
+    }
+
+    RefPtr<Widget> row(float height = 100) {
+        RefPtr<Widget> widget = make<Widget>();
+        widget->setSize({300, height});
+        widget->setOnTap([this] { ++taps; });
+        return widget;
+    }
+
+    static constexpr Vec2 kMiddle{320, 480};
+    int taps = 0;
+};
+
+TEST_F(WidgetTest, ATapIsAReleaseInsideTheTopmostTouchableWidget) {
+    Button* button = place<Button>({100, 100});
+    button->setOnTap([this] { taps += 100; });
+    button->setOnTap([this] { ++taps; });
+    tap(button);
+    drag(kMiddle, kMiddle + Vec2(200, 0));
+    EXPECT_EQ(taps, 1);
+
+    Panel* cover = place<Panel>({200, 200});
+    cover->setOpacity(0);
+    cover->setTouchable(true);
+    tap(button);
+    EXPECT_EQ(taps, 1) << "an unseen widget without a handler still swallows";
+
+    cover->setVisible(false);
+    button->setLook(Button::Look::kDisabled);
+    tap(button);
+    EXPECT_EQ(taps, 2) << "the look is separate from touchability";
+
+    button->setTouchable(false);
+    tap(button);
+    EXPECT_EQ(taps, 2);
+}
+
+TEST_F(WidgetTest, ACloneHasTheStateButALifeOfItsOwn) {
+    ListView* list = listOf(2);
+    Text* label = list->getItem(1)->add(Text::create("before", {}));
+    label->setName("label");
+    label->setVisible(false);
+    list->insertItem(row(50), 0);
+
+    const RefPtr<Widget> copy = list->clone();
+    label->setText("after");
+    list->removeFromParent();
+    scene().addChild(copy);
+
+    ASSERT_EQ(copy->getItems().size(), 3u);
+    EXPECT_EQ(copy->getItems()[0]->getContentSize().height, 50);
+    EXPECT_EQ(copy->getItems()[2]->find<Text>("label")->getText(), "before");
+    EXPECT_FALSE(copy->find("label")->isVisible());
+    tap(copy->getItems()[1]);
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(WidgetTest, ADragScrollsInsteadOfTappingAndGlidesOn) {
+    ListView* list = listOf(30);
+    drag(kMiddle, kMiddle + Vec2(0, 5));
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(list->getOffset(), 0);
+
+    drag(kMiddle, kMiddle + Vec2(0, 150));
+    const float atRelease = list->getOffset();
+    wait(3);
+    EXPECT_EQ(taps, 1);
+    EXPECT_GT(list->getOffset(), atRelease + 50);
+
+    list->jumpToStart();
+    tap(list->getItem(5));
+    EXPECT_EQ(taps, 1) << "a row outside the view takes no touch";
+
+    list->setDirection(ScrollDirection::kNone);
+    drag(kMiddle, kMiddle + Vec2(0, 150));
+    EXPECT_EQ(list->getOffset(), 0);
+}
+
+TEST_F(WidgetTest, TheEndBouncesOnceAPullAndAppendedRowsKeepThePlace) {
+    ListView* list = listOf(2);
+    int bounces = 0;
+    int toAppend = 0;
+    list->setOnScroll([&](ScrollEvent event) {
+        if (event != ScrollEvent::kBounceEnd) return;
+        ++bounces;
+        const Vec2 before = list->getItem(0)->getWorldPosition();
+        for (; toAppend > 0; --toAppend) list->addItem(row());
+        EXPECT_NEAR(list->getItem(0)->getWorldPosition().y, before.y, 0.01);
+    });
+    const auto pull = [&] {
+        drag(kMiddle, kMiddle + Vec2(0, 150));
+        wait(3);
+    };
+
+    pull();
+    EXPECT_EQ(bounces, 1) << "also for a list shorter than its view";
+    EXPECT_EQ(list->getOffset(), 0);
+
+    toAppend = 4;
+    pull();
+    EXPECT_EQ(bounces, 2);
+    EXPECT_GT(list->getOffset(), 0);
+
+    list->jumpToStart();
+    pull();
+    EXPECT_EQ(bounces, 3) << "a throw that reaches the end";
+    EXPECT_EQ(list->getOffset(), list->getScrollRange());
+}
+
+TEST_F(WidgetTest, ARowMayRemoveItselfOrVanishInMidDrag) {
+    ListView* list = listOf(3);
+    list->setGap(10);
+    const Vec2 top = list->getItem(0)->getWorldPosition();
+    list->getItem(0)->setOnTap([&](Widget* tapped) {
+        list->removeItem(tapped);
+        EXPECT_EQ(list->getItem(0)->getWorldPosition(), top);
+    });
+    tap(top);
+    ASSERT_EQ(list->countItems(), 2);
+    EXPECT_EQ(list->getItem(1)->getWorldPosition(), top - Vec2(0, 110));
+
+    director().touchBegan(top);
+    director().touchMoved(top - Vec2(0, 80));
+    list->removeItemAt(0);
+    wait(2);
+    EXPECT_EQ(list->getOffset(), 0);
+}
+
+TEST_F(WidgetTest, PagesTurnOneAtATimeAndTheIndexChangesAtOnce) {
+    PageView* pages = place<PageView>({300, 400});
+    for (int i = 0; i < 3; ++i) pages->addItem(row());
+    std::vector<int> turns;
+    pages->setOnPageTurned([&] { turns.push_back(pages->getPageIndex()); });
+
+    drag(kMiddle, kMiddle - Vec2(30, 0), 60);
+    wait(1);
+    drag(kMiddle, kMiddle - Vec2(140, 0), 3);
+    wait(1);
+    EXPECT_EQ(pages->getItem(1)->getWorldPosition(), kMiddle);
+    pages->scrollToPage(2);
+    pages->scrollToPage(3);
+    EXPECT_EQ(turns, (std::vector{1, 2}));
+
+    pages->setPageIndex(0);
+    wait(1);
+    EXPECT_EQ(pages->getItem(0)->getWorldPosition(), kMiddle);
+    EXPECT_EQ(taps, 0);
+}
+
+TEST_F(WidgetTest, AFieldEditsWholeCharacters) {
+    TextField* field = place<TextField>({300, 60});
+    field->setMaxLength(4);
+    TextField::Look look;
+    look.masked = true;
+    field->setLook(look);
+    director().typeText("unheard");
+    tap(field);
+    director().typeText("a\né跳😀z");
+    EXPECT_EQ(field->getText(), "aé跳😀");
+    director().pressEditKey(EditKey::kBackspace);
+    EXPECT_EQ(field->getText(), "aé跳");
+    EXPECT_EQ(field->getShownText(), "•••");
+    director().pressEditKey(EditKey::kEnter);
+    EXPECT_FALSE(field->isEditing());
+}
+
+TEST_F(WidgetTest, ASliderFollowsTheFingerAndACheckBoxFlips) {
+    Slider* slider = place<Slider>({200, 40});
+    float heard = -1;
+    slider->setOnChange([&](float percent) { heard = percent; });
+    drag(kMiddle, kMiddle + Vec2(50, 90));
+    EXPECT_NEAR(heard, 75, 0.01);
+    drag(kMiddle, kMiddle - Vec2(300, 0));
+    EXPECT_EQ(slider->getPercent(), 0);
+
+    CheckBox* box = place<CheckBox>({60, 60});
+    tap(box);
+    EXPECT_TRUE(box->isChecked());
+}
