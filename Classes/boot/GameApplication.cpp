@@ -71,6 +71,7 @@ GameApplication::~GameApplication() {
     // First what may still call into the rest: the PvP link's threads and the requests under way.
     SrvGame::destroyInstance();
     Function::sceneEnd();
+    MyUIHelper::clearAll();
 
     Player::destroyInstance();
     LevelBook::destroyInstance();

@@ -20,7 +20,6 @@
 #include "view/home/common/ItemShow2Layer.h"
 #include "view/home/common/ItemShowLayer.h"
 #include "view/home/common/MsgBox.h"
-#include "view/home/common/NetworkConnectLayer.h"
 #include "view/home/common/NotifyBoxUILayer.h"
 #include "view/home/common/ShareToIntenet.h"
 #include "view/home/common/TextFloatLabelLayer.h"
@@ -102,9 +101,6 @@ void MyUIHelper::clearAll() {
     NotifyBoxUILayer::destroyInstance();
     MsgBox::destroyInstance();
     TouchedEventMaskLayer::destroyInstance();
-    TextFloatLabelLayer::destroyInstance();
-    NetworkConnectLayer::destroyInstance();
-    ShareToIntenet::destroyInstance();
 }
 
 void MyUIHelper::winTips(const std::string& message) {

@@ -40,7 +40,7 @@ public:
     static void addLayer(engine::Node* node, engine::Node* layer, int dz);
     /// Destroys the singletons that live on the home scene.
     static void clearUIScene();
-    /// Destroys those and every other common layer, for the end of the application.
+    /// Destroys those and the layers that outlast a scene, for the end of the application.
     static void clearAll();
     static void winTips(const std::string& text);
     static void winTipsByStringInfo(const std::string& key);

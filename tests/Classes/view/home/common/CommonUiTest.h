@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/ui/Widgets.h"
+#include "model/Player.h"
+#include "tests/support/EngineTest.h"
+#include "util/Function.h"
+#include "view/home/common/MyUIHelper.h"
+
+/// An empty scene with a button that covers it, so that a test can tell whether touches get through.
+class CommonUiTest : public EngineTest {
+protected:
+    CommonUiTest() {
+        floor = scene().add(engine::Image::create("backdrop_dusk.png"));
+        floor->setPosition(engine::windowSize().centre());
+        floor->setOnTap([this] { ++m_floorTaps; });
+    }
+    ~CommonUiTest() override {
+        Function::sceneEnd();
+        MyUIHelper::clearAll();
+        Player::destroyInstance();
+    }
+
+    static Player& player() { return *Player::getInstance(); }
+
+    /// The widget of that name when the player can see it, else null.
+    template <typename T = engine::Widget>
+    T* shown(std::string_view name) {
+        auto* widget = dynamic_cast<T*>(scene().findByName(name));
+        return widget && widget->isShown() ? widget : nullptr;
+    }
+    std::string textOf(std::string_view name) {
+        const auto* label = shown<engine::TextWidget>(name);
+        return label ? label->getText() : "(not shown)";
+    }
+    void press(std::string_view name) {
+        ASSERT_TRUE(shown(name)) << name;
+        tap(shown(name));
+    }
+    bool touchesGetThrough() {
+        const int before = m_floorTaps;
+        tap(engine::Vec2(600, 200));
+        return m_floorTaps > before;
+    }
+
+    engine::Widget* floor;
+
+private:
+    int m_floorTaps = 0;
+};
