@@ -33,6 +33,7 @@ void runStep(Playground& game, const Line& line);
 std::span<const Step> inputSteps();
 std::span<const Step> checkSteps();
 std::span<const Step> worldSteps();
+std::span<const Step> gallerySteps();
 std::span<const Step> accountSteps();
 
 }  // namespace play

@@ -1,7 +1,6 @@
 // The steps that change what lies around the game: the window, the clock, the server, the process.
 
 #include "engine/core/Clock.h"
-#include "engine/ui/Layout.h"
 #include "tools/play/LocalServer.h"
 #include "tools/play/Steps.h"
 
@@ -28,22 +27,12 @@ void goAway(Playground& game, const Line& line) {
     game.step();
 }
 
-void showLayout(Playground& game, const Line& line) {
-    constexpr Color kBackdrop = Color::rgb(0x7d6cf0);
-    const RefPtr<Scene> scene = Scene::create();
-    scene->addChild(ColorLayer::create(kBackdrop));
-    for (const std::string& file : line.arguments) scene->addChild(Layout::load(file));
-    director().replaceScene(scene);
-    game.wait(1);
-}
-
 constexpr Step kSteps[] = {
     {"window", "WIDTH HEIGHT", "sets the window's size; only before the game runs", setWindow, Step::Needs::kNothing},
     {"server", "stop | start", "takes the server down or brings it back", switchServer, Step::Needs::kNothing},
     {"away", "SECONDS", "sends the game to the background for that long", goAway},
     {"restart", "", "closes the game and starts it again in a new process",
      [](Playground&, const Line&) { throw Restart{}; }},
-    {"layout", "FILE...", "shows those layouts alone in a scene, to be looked at", showLayout},
 };
 
 }  // namespace

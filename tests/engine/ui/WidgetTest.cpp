@@ -77,7 +77,7 @@ TEST_F(WidgetTest, ACloneHasTheStateButALifeOfItsOwn) {
 
 TEST_F(WidgetTest, ADragScrollsInsteadOfTappingAndGlidesOn) {
     ListView* list = listOf(30);
-    drag(kMiddle, kMiddle + Vec2(0, 5));
+    drag(kMiddle + Vec2(0, 20), kMiddle + Vec2(0, 25));
     EXPECT_EQ(taps, 1);
     EXPECT_EQ(list->getOffset(), 0);
 

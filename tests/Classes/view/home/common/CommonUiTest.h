@@ -2,22 +2,17 @@
 
 #include "engine/ui/Widgets.h"
 #include "model/Player.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 #include "util/Function.h"
 #include "view/home/common/MyUIHelper.h"
 
 /// An empty scene with a button that covers it, so that a test can tell whether touches get through.
-class CommonUiTest : public EngineTest {
+class CommonUiTest : public GameTest {
 protected:
     CommonUiTest() {
         floor = scene().add(engine::Image::create("backdrop_dusk.png"));
         floor->setPosition(engine::windowSize().centre());
         floor->setOnTap([this] { ++m_floorTaps; });
-    }
-    ~CommonUiTest() override {
-        Function::sceneEnd();
-        MyUIHelper::clearAll();
-        Player::destroyInstance();
     }
 
     static Player& player() { return *Player::getInstance(); }

@@ -78,7 +78,7 @@ TEST_F(MyUIHelperTest, ACardShowsItsBuddyWithTheLitStarsCentred) {
 TEST_F(MyUIHelperTest, ARoleAnswersOneTapAtTheEndOfItsLoop) {
     writeResource("Figure.atlas", R"({"regions": {}})");
     writeResource("Figure.json", R"({"bones": [{"name": "all"}], "slots": [], "animations": {
-        "Wait": {"duration": 1, "timelines": []}, "Event": {"duration": 0.5, "timelines": []}}})");
+        "Wait": {"duration": 1, "events": [], "timelines": []}, "Event": {"duration": 0.5, "events": [], "timelines": []}}})");
     SkeletonNode* figure = nullptr;
     bool touched = false;
     int answers = 0;
