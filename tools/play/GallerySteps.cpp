@@ -31,8 +31,7 @@ void showAlone(Playground& game, const std::vector<RefPtr<Node>>& nodes) {
 
 /// A file that lies beside the scenario, or else a resource.
 std::string locate(const Line& line, const std::string& file) {
-    const std::filesystem::path scenario = line.place.substr(0, line.place.rfind(':'));
-    const std::filesystem::path beside = std::filesystem::absolute(scenario).parent_path() / file;
+    const std::filesystem::path beside = std::filesystem::absolute(line.folder / file);
     return std::filesystem::exists(beside) ? beside.string() : file;
 }
 
@@ -97,7 +96,7 @@ void showNodes(Playground& game, const Line&) {
         barTimer(),
         Menu::create({MenuItem::create(Sprite::create("CloseNormal.png"), nullptr, [] {})}),
         clippedSprite(),
-        Particles::create("Fire.plist"),
+        Particles::create("GetEnergy2.plist"),
         SkeletonNode::looping("Character1", "JumpStatic")};
     for (size_t i = 0; i < nodes.size(); ++i) {
         const size_t row = i / kColumns;

@@ -32,6 +32,7 @@ void append(const std::filesystem::path& path, const std::vector<std::string>& w
     std::string text;
     for (int number = 1; std::getline(file, text); ++number) {
         Line line{path.filename().string() + ":" + std::to_string(number), substitute(text, words)};
+        line.folder = path.parent_path();
         std::istringstream stream(line.source);
         if (!(stream >> line.step) || line.step.starts_with('#')) continue;
         for (std::string word; stream >> std::quoted(word);) line.arguments.push_back(word);

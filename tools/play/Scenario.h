@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@ struct Line {
     std::string source;
     std::string step;
     std::vector<std::string> arguments;
+    std::filesystem::path folder;  ///< of the scenario file
 
     /// These throw Failure when the argument is absent or of the wrong kind.
     const std::string& word(size_t index) const;
