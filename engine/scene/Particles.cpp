@@ -33,11 +33,17 @@ Color parseColor(const std::string& text) {
     return text.size() == kWithAlpha ? Color::rgb(value >> 8, static_cast<uint8_t>(value)) : Color::rgb(value);
 }
 
+Picture readPicture(const Plist& plist) {
+    const Picture whole = Picture::file(plist.text("picture"));
+    return whole.part({plist.number("areaX"), plist.number("areaY"), plist.number("areaWidth", whole.rect.width),
+                       plist.number("areaHeight", whole.rect.height)});
+}
+
 }  // namespace
 
 struct ParticleRecipe {
     explicit ParticleRecipe(const Plist& plist)
-        : picture(Picture::file(plist.text("picture"))),
+        : picture(readPicture(plist)),
           blend(plist.text("blend") == "add" ? Blend::kAdd : Blend::kNormal),
           inWorld(plist.text("space") == "world"),
           duration(plist.number("duration", -1)),

@@ -11,6 +11,8 @@ struct ParticleRecipe;
 /// An emitter read from a ".plist" file, a flat dict. A number KEY may have a KEYSpread (plus or minus):
 ///
 ///   picture                  file name
+///   areaX, areaY,            the part of it to use, y from the top; all of it by default
+///   areaWidth, areaHeight
 ///   blend                    "normal" or "add"
 ///   space                    "world" (particles stay behind a moving emitter) or "local"
 ///   duration                 seconds of emitting; below 0 for ever

@@ -1,4 +1,3 @@
-#include "engine/platform/Files.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "tests/support/EngineTest.h"
 
@@ -9,8 +8,9 @@ using testing::IsEmpty;
 
 namespace {
 
-// The picture is a soft white dot, drawn 40 px wide on the hand.
-constexpr const char* kAtlas = R"({"regions": {"dot": {"page": "particle_puff.png", "rect": [0, 0, 48, 48]}}})";
+// One white pixel, drawn 40 px wide on the hand.
+constexpr const char* kPage = "P6 1 1 255\n\xff\xff\xff";
+constexpr const char* kAtlas = R"({"regions": {"dot": {"page": "white.pnm", "rect": [0, 0, 1, 1]}}})";
 constexpr const char* kSkeleton = R"({
   "bones": [{"name": "arm"}, {"name": "hand", "parent": "arm", "x": 100}],
   "slots": [{"bone": "hand", "region": "dot", "rect": [-20, -20, 40, 40]}],
@@ -27,7 +27,7 @@ constexpr const char* kSkeleton = R"({
 class SkeletonTest : public EngineTest {
 protected:
     SkeletonTest() {
-        Files::setSearchPaths({"res/particle"});
+        writeResource("white.pnm", kPage);
         m_node = SkeletonNode::create(SkeletonData::parse("arm", kSkeleton, kAtlas));
         m_node->setStartListener(recorder("start"));
         m_node->setCompleteListener(recorder("complete"));
@@ -158,8 +158,8 @@ TEST_F(SkeletonTest, ADamagedFileIsNamed) {
         {".json", R"("channel": "x")", R"("channel": 7)"},
         {".json", R"([[0, -90, "linear"]])", "[]"},
         {".json", R"([1, 60, "linear"])", R"([-1, 60, "linear"])"},
-        {".atlas", "[0, 0, 48, 48]", "[0, 0]"},
-        {".atlas", "particle_puff", "no_page"},
+        {".atlas", "[0, 0, 1, 1]", "[0, 0]"},
+        {".atlas", "white", "no_page"},
     };
     int number = 0;
     for (const auto& [file, sound, damaged] : cases) {

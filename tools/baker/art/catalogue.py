@@ -3,6 +3,7 @@
 from dataclasses import dataclass, field
 from pathlib import PurePosixPath
 
+from .bounds import bounds_of
 from .drawing import Painter, placed
 from .outline import Scope, parse, value_of
 from .skeleton import read_skeleton
@@ -33,6 +34,8 @@ class ParticleSystem:
     name: str
     source: str
     settings: dict
+    page: str
+    drawing: tuple  # As a skeleton's slot has it; None when the settings name a picture file.
 
 
 @dataclass
@@ -117,9 +120,11 @@ class _SourceReader:
 
     def _particles(self, statement):
         self.catalogue.claim(statement.words[0], statement)
-        settings = {}
-        for line in statement.children:
-            if "=" not in line.keyword or line.words:
-                raise line.error("expected key=value")
-            settings.update({key: value_of(word) for key, word in line.options.items()})
-        self.catalogue.particles.append(ParticleSystem(statement.words[0], self.source, settings))
+        options = {**self.settings, **statement.options}
+        lines = [child for child in statement.children if "=" in child.keyword]
+        settings = {key: value_of(word) for line in lines for key, word in line.options.items()}
+        markup = self.painter.markup([child for child in statement.children if child not in lines])
+        if bool(markup) == ("picture" in settings):
+            raise statement.error("a particle system needs either a drawing or picture=FILE")
+        drawing = (markup, bounds_of(markup), float(options["density"])) if markup else None
+        self.catalogue.particles.append(ParticleSystem(statement.words[0], self.source, settings, options["page"], drawing))

@@ -14,21 +14,20 @@ PARTICLE_FOLDER = "particle"
 
 def plan(content):
     art = catalogue.read(content)
-    for source, pictures in _grouped(art.pictures, lambda picture: picture.source):
+    for source, pictures in _grouped(art.pictures, lambda picture: picture.source).items():
         yield Job(source, _bake_pictures, (pictures,))
     for sheet in art.sheets:
         yield Job(f"{sheet.source} ({sheet.path})", _bake_sheet, (sheet,))
-    for page, skeletons in _grouped(art.skeletons, lambda skeleton: skeleton.page):
-        yield Job(f"skeletons of page {page}", _bake_skeletons, (page, skeletons))
-    for system in art.particles:
-        yield Job(f"{system.source} ({system.name})", _bake_particles, (system,))
+    skeletons, particles = (_grouped(items, lambda item: item.page) for items in (art.skeletons, art.particles))
+    for page in {**skeletons, **particles}:
+        yield Job(f"page {page}", _bake_page, (page, skeletons[page], particles[page]))
 
 
 def _grouped(items, key):
     groups = defaultdict(list)
     for item in items:
         groups[key(item)].append(item)
-    return groups.items()
+    return groups
 
 
 def _bake_pictures(pictures):
@@ -52,9 +51,10 @@ def _bake_sheet(sheet):
     }
 
 
-def _bake_skeletons(page_name, skeletons):
+def _bake_page(page_name, skeletons, particles):
     # Equal drawings share one region, within a skeleton and between skeletons.
-    drawings = list(dict.fromkeys(slot.drawing for skeleton in skeletons for slot in skeleton.slots))
+    users = [slot for skeleton in skeletons for slot in skeleton.slots] + particles
+    drawings = list(dict.fromkeys(user.drawing for user in users if user.drawing))
     images, boxes = raster.render_trimmed(drawings)
     pages, places = raster.paste_on_pages(images)
     page_files = [f"{page_name}_page{number + 1}.png" for number in range(len(pages))]
@@ -64,6 +64,8 @@ def _bake_skeletons(page_name, skeletons):
         base = f"{SKELETON_FOLDER}/{skeleton.name}"
         outputs[f"{base}.json"] = _compact(skeleton.to_json(box_of))
         outputs[f"{base}.atlas"] = _compact(_atlas(skeleton, place_of, page_files))
+    for system in particles:
+        outputs[f"{PARTICLE_FOLDER}/{system.name}"] = _particle_plist(system, place_of, page_files)
     return outputs
 
 
@@ -79,5 +81,9 @@ def _compact(value):
     return json.dumps(value, separators=(",", ":")).encode()
 
 
-def _bake_particles(system):
-    return {f"{PARTICLE_FOLDER}/{system.name}": plistlib.dumps(system.settings)}
+def _particle_plist(system, place_of, page_files):
+    settings = dict(system.settings)
+    if system.drawing:
+        page, *rect = place_of[system.drawing]
+        settings.update(zip(("areaX", "areaY", "areaWidth", "areaHeight"), rect), picture=page_files[page])
+    return plistlib.dumps(settings)
