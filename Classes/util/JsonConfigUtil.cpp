@@ -16,13 +16,21 @@ JsonView JsonView::operator[](std::string_view name) const {
     return member == m_value->MemberEnd() ? JsonView() : JsonView(&member->value);
 }
 
+bool JsonView::isNumber() const {
+    return m_value && m_value->IsNumber();
+}
+
+bool JsonView::isArray() const {
+    return m_value && m_value->IsArray();
+}
+
 int JsonView::asInt() const {
-    if (!m_value || !m_value->IsNumber()) return 0;
+    if (!isNumber()) return 0;
     return static_cast<int>(std::clamp<double>(m_value->GetDouble(), INT_MIN, INT_MAX));
 }
 
 float JsonView::asFloat() const {
-    return m_value && m_value->IsNumber() ? static_cast<float>(m_value->GetDouble()) : 0;
+    return isNumber() ? static_cast<float>(m_value->GetDouble()) : 0;
 }
 
 std::string JsonView::asText() const {
@@ -36,8 +44,15 @@ std::vector<int> JsonView::asIntList() const {
 
 std::vector<JsonView> JsonView::elements() const {
     std::vector<JsonView> views;
-    if (!m_value || !m_value->IsArray()) return views;
+    if (!isArray()) return views;
     for (const rapidjson::Value& element : m_value->GetArray()) views.emplace_back(&element);
+    return views;
+}
+
+std::vector<std::pair<std::string, JsonView>> JsonView::members() const {
+    std::vector<std::pair<std::string, JsonView>> views;
+    if (!m_value || !m_value->IsObject()) return views;
+    for (const auto& member : m_value->GetObject()) views.emplace_back(member.name.GetString(), &member.value);
     return views;
 }
 

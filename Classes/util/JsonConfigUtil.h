@@ -19,6 +19,8 @@ public:
     JsonView operator[](int id) const { return (*this)[std::to_string(id)]; }
 
     bool exists() const { return m_value != nullptr; }
+    bool isNumber() const;
+    bool isArray() const;
     /// Any number, cut towards zero.
     int asInt() const;
     float asFloat() const;
@@ -27,6 +29,8 @@ public:
     std::vector<int> asIntList() const;
     /// The elements of an array.
     std::vector<JsonView> elements() const;
+    /// The members of an object, with their names.
+    std::vector<std::pair<std::string, JsonView>> members() const;
 
 private:
     const rapidjson::Value* m_value = nullptr;

@@ -16,7 +16,6 @@ class SkeletonNode;
 class BulletLayer : public engine::Node {
 public:
     static engine::RefPtr<BulletLayer> create() { return engine::make<BulletLayer>(); }
-    void onEnter() override;
 
     void ntf(HeroNtf& notice);
 
@@ -45,11 +44,14 @@ public:
     void attackWithFireBall(HeroNtf&) {}
     void handleCollide(engine::Node*, int) {}
 
+protected:
+    void onEnter() override;
+    void onExit() override;
+
 private:
     void startMissileRain();
     void clearMissiles();
-    void showPraise(const char* skeleton);
-    void launchCardAttack(engine::SkeletonNode* attack, engine::Vec2 from, engine::Size size, float speed);
+    void launchCardAttack(const char* skeleton, engine::Vec2 from, engine::Size size, float speed);
 
     std::vector<engine::RefPtr<engine::Node>> m_missileList;
     /// One lane mask per row.

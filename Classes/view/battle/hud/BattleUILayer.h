@@ -13,5 +13,7 @@ public:
 
     void sceneUpdate(float) {}
     void ntf(HeroNtf&) {}
+    /// For the tutorial: lifts the attack button to z 200, and shows the tap pointer at z 201.
+    void pointAtRedCard() {}
     void refreshFriend(int /*score*/, const std::string& /*name*/) {}
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,6 @@ class BgLayer : public engine::Node {
 public:
     static engine::RefPtr<BgLayer> create() { return engine::make<BgLayer>(); }
     bool init();
-    void onEnter() override;
 
     // The tiles of each plane, bottom first.
     PROPERTY(std::vector<std::string>, BgPicNames);
@@ -42,6 +42,10 @@ public:
     /// Scrolls a spare pair of screens that take turns. No scenery has one.
     void scrollDown(float distance);
 
+protected:
+    void onEnter() override;
+    void onExit() override { stopListeningToAll(); }
+
 private:
     using Plane = std::vector<engine::RefPtr<engine::Node>>;
     /// Two stretches of wall that take turns on screen.
@@ -52,7 +56,7 @@ private:
     static constexpr int kSceneries = 3;
 
     void showScenery(int scenery);
-    WallPair* currentWalls();
+    void rebuildPlane(Plane& plane, const std::vector<std::string>& frames, float firstY, std::optional<int> z);
 
     /// The bonus scenery's picture, then those of sceneries 1 to 3.
     std::array<engine::RefPtr<engine::Node>, kSceneries + 1> m_stillPictures;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Property.h"
@@ -21,7 +22,6 @@ public:
     static constexpr float kSetHeight = 1136;
 
     static engine::RefPtr<LadderLayer> create() { return engine::make<LadderLayer>(); }
-    void onEnter() override;
 
     // What notifications last reported.
     PROPERTY(int, MagnetState);
@@ -78,7 +78,7 @@ public:
     /// The same towards the window's centre, for the big magnet.
     void skillMagnet(engine::Node* node, float dt);
     /// Puts a soulstone's card into use once the stone's sparkle has reached the card's slot.
-    void onCardStoneArrived(engine::Node* effect, int stoneTag);
+    void onCardStoneArrived(engine::Node* sparkle, int stoneTag);
 
     // Card skills and effects.
     void fireBall();
@@ -94,32 +94,41 @@ public:
     void initEffct() {}
     void bulletlayer(engine::Node*, engine::Vec2) {}
 
+protected:
+    void onEnter() override;
+    void onExit() override { stopListeningToAll(); }
+
 private:
-    void listenToCards();
     engine::Node* setAtScreenCentre() const;
     /// The height of a set's child on screen.
     float screenHeightOf(const engine::Node* node) const;
 
     void prepareObject(engine::Node* child);
 
-    void convertPickups(bool (*isConverted)(int tag), const char* replacement, int replacementTag);
+    void convertPickups(bool (*isConverted)(int tag), const char* replacement, int newTag);
     void updatePickup(engine::Node* node, float dt);
-    bool claimForMagnet(engine::Node* node);
-    void pull(engine::Node* node, float dt, engine::Vec2 target, float reach);
+    void updateHolder(engine::Node* holder, float dt);
+    void claimForMagnet(engine::Node* node);
+    void pull(engine::Node* node, float dt, engine::Vec2 target, float square);
 
     void touchLadder(engine::Node* ladder, int objectTag);
     void touchMonster(engine::Node* monster, int objectTag, int striker);
-    void touchProp(engine::Node* prop, int objectTag, int striker);
+    void touchProp(engine::Node* prop, int objectTag);
+    static void collectCoin(engine::Node* coin, int objectTag);
     void touchBlackHole(engine::Node* hole);
+    void collectStone(engine::Node* stone, int stoneTag);
 
+    engine::Node* nearestMonster() const;
+    void throwFireBall(engine::Vec2 target, std::function<void()> onArrival);
     void shortShake();
-    void showGuide(engine::RefPtr<engine::Node>& slot, const char* skeleton, const char* animation);
+    void showGuide(engine::WeakPtr<engine::Node>& slot, const char* skeleton, const char* animation);
+    static void removeGuide(engine::Node* guide);
 
     engine::RefPtr<engine::Node> m_ladderSet1;
     engine::RefPtr<engine::Node> m_ladderSet2;
     std::vector<engine::RefPtr<engine::Node>> m_ladderVector;
     /// True while the sun card hands over a monster, which must not count as a stomp.
     bool m_sunAttack = false;
-    engine::RefPtr<engine::Node> m_arrowGuide;
-    engine::RefPtr<engine::Node> m_clickGuide;
+    engine::WeakPtr<engine::Node> m_arrowGuide;
+    engine::WeakPtr<engine::Node> m_clickGuide;
 };

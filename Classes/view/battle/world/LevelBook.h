@@ -7,6 +7,9 @@
 
 #include "engine/core/Property.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Picture.h"
+#include "tool/Singleton.h"
+#include "util/JsonConfigUtil.h"
 
 namespace engine {
 class Node;
@@ -17,17 +20,21 @@ class Node;
 /// The level book holds lists of short codes. Most codes name a set; the others switch the scenery, start a boss
 /// fight, pick the boss's attack script or start a random run of sets from a further list. The layout documents say
 /// which objects each set holds. All files are read once, before the first run.
-class LevelBook {
+class LevelBook : public Singleton<LevelBook> {
 public:
+    /// The code that closes a stage's list and the tutorial's.
+    static constexpr const char* kEnd = "END";
+
     /// One object of a layout.
     struct Placement {
-        int x = 0;
-        int y = 0;
+        engine::Vec2 point;
         std::string path;
+        /// The pictures of a tutorial label, read beforehand so that building a set touches no file.
+        engine::Picture label;
+        engine::Picture labelFrame;
     };
     using Layouts = std::map<std::string, std::vector<Placement>>;
 
-    static LevelBook* getInstance();
     /// Destroys the skeleton cache too.
     static void destroyInstance();
 
@@ -82,15 +89,17 @@ private:
 
     Codes codesOf(const std::string& key) const;
     std::string mainCodeAt(int index) const;
-    std::string nextOfMainList(int mode);
+    std::optional<std::string> nextOfMainList(int mode);
     std::string nextOfTutorial();
     std::string nextOfSpecialMode(int mode);
     std::optional<std::string> specialModeCode(int mode) const;
     /// The set that a main-list code stands for, or nothing for a code that only gave a command.
     std::optional<std::string> interpret(const std::string& code, int mode);
     std::string enterBossFight(const std::string& code);
+    /// The skeleton that a path of the ladder document stands for in this run.
+    std::string skeletonNameOf(const std::string& path) const;
 
-    std::optional<std::map<std::string, std::string>> m_book;
+    JsonDocument m_book;
     /// In reverse order: the last code is handed out next.
     Codes m_randomList;
     Codes m_startList;

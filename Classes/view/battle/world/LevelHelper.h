@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "tool/Singleton.h"
 
 namespace engine {
 class Node;
@@ -12,11 +13,8 @@ class Node;
 
 /// The ladder layer's way to its ladder sets: takes the next name from the level book, applies the tutorial flag that
 /// the name may carry, ends a won stage at "END" and has the set built.
-class LevelHelper {
+class LevelHelper : public Singleton<LevelHelper> {
 public:
-    static LevelHelper* getInstance();
-    static void destroyInstance();
-
     /// Prepares the level book for the run that is starting.
     void initLevelBook();
     /// The next set, or null when the book has none.

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/core/Ref.h"
+#include "tool/Singleton.h"
 
 namespace engine {
 class SkeletonData;
@@ -13,12 +14,10 @@ class SkeletonNode;
 
 /// The cache of every skeleton that a ladder set can hold. It is filled once, before the first run, so that building
 /// a set reads no file. The nodes that it makes already carry their content size and object tag.
-class SpineLadder {
+class SpineLadder : public Singleton<SpineLadder> {
 public:
     static constexpr const char* kCoinEffect = "coineffect";
-
-    static SpineLadder* getInstance();
-    static void destroyInstance();
+    static constexpr int kPlaymateCount = 30;
 
     /// Loads every skeleton whose files exist.
     void resetData();
@@ -26,10 +25,15 @@ public:
     engine::RefPtr<engine::SkeletonNode> getDataCache(const std::string& name) const;
     /// The same, already playing its idle animation. Also makes the coin effect, which plays once.
     engine::RefPtr<engine::SkeletonNode> getData(const std::string& name) const;
+    /// One of the three characters that stand in for a surpassed friend, chosen at random.
+    engine::RefPtr<engine::SkeletonNode> getFriendFigure() const;
     /// The object tag of a name, or tag::kNone.
     int getSpineTag(const std::string& name) const;
     int getSpineOrder() const { return 20; }
 
 private:
+    void load(const std::string& name);
+    engine::RefPtr<engine::SkeletonNode> makeNode(const std::string& name, float scale = 1) const;
+
     std::unordered_map<std::string, std::shared_ptr<const engine::SkeletonData>> m_skeletons;
 };
