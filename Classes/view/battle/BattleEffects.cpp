@@ -8,6 +8,27 @@ using namespace engine;
 
 namespace effects {
 
+void removeAfter(Node* clock, float seconds, Node* node) {
+    clock->after(seconds, [node = WeakPtr<Node>(node)] {
+        if (node) node->removeFromParent();
+    });
+}
+
+void removeAfter(float seconds, Node* node) {
+    removeAfter(node, seconds, node);
+}
+
+void dismissWhenDone(SkeletonNode* node) {
+    node->setCompleteListener([node](int) {
+        node->setVisible(false);
+        removeAfter(runningScene(), 1, node);
+    });
+}
+
+void trigger(Node* object) {
+    if (auto* skeleton = dynamic_cast<SkeletonNode*>(object)) skeleton->setAnimation(0, kIn, false);
+}
+
 RefPtr<SkeletonNode> centred(const char* skeleton, const char* animation, bool loop) {
     auto effect = SkeletonNode::create(skeleton);
     effect->setAnimation(0, animation, loop);
@@ -17,7 +38,7 @@ RefPtr<SkeletonNode> centred(const char* skeleton, const char* animation, bool l
 
 void showFor(float seconds, Node* effect, int z) {
     runningScene()->addChild(effect, z);
-    runningScene()->after(seconds, effect->whileOpen([effect] { effect->removeFromParent(); }));
+    removeAfter(runningScene(), seconds, effect);
 }
 
 void showOverlay(std::initializer_list<const char*> skeletons, int z, float seconds) {

@@ -4,12 +4,37 @@
 
 #include "engine/skeleton/SkeletonNode.h"
 
-/// Passing effects over the running scene.
+/// Passing effects, in the world and over the running scene.
 namespace effects {
 
 /// By convention an effect plays kIn once and loops kWait.
 inline constexpr char kIn[] = "EffectIn";
 inline constexpr char kWait[] = "EffectWait";
+
+/// Adds `node` to `parent` at `position` and hands it back.
+template <typename T>
+T* place(engine::Node* parent, const engine::RefPtr<T>& node, engine::Vec2 position, int z = 0) {
+    node->setPosition(position);
+    return parent->add(node, z);
+}
+
+inline engine::SkeletonNode* play(engine::Node* parent, std::string_view skeleton, std::string_view animation,
+                                  engine::Vec2 position, int z = 0) {
+    return place(parent, engine::SkeletonNode::playing(skeleton, animation), position, z);
+}
+
+inline engine::SkeletonNode* loop(engine::Node* parent, std::string_view skeleton, std::string_view animation,
+                                  engine::Vec2 position, int z = 0) {
+    return place(parent, engine::SkeletonNode::looping(skeleton, animation), position, z);
+}
+
+/// Removes `node` after a delay that runs on `clock`, and so stands still while that is paused.
+void removeAfter(engine::Node* clock, float seconds, engine::Node* node);
+void removeAfter(float seconds, engine::Node* node);
+/// Hides a one-shot effect when its animation is over, and removes it a second later on the scene's time.
+void dismissWhenDone(engine::SkeletonNode* node);
+/// Plays an object's one-shot animation, if the object is a skeleton.
+void trigger(engine::Node* object);
 
 /// A playing skeleton at the window's centre, not yet added to anything.
 engine::RefPtr<engine::SkeletonNode> centred(const char* skeleton, const char* animation, bool loop);

@@ -5,12 +5,12 @@
 #include "engine/scene/Director.h"
 #include "util/Function.h"
 #include "util/GameSound.h"
+#include "view/battle/BattleEffects.h"
 #include "view/battle/BattleScene.h"
 #include "view/battle/HeroNtf.h"
 #include "view/battle/boss/BossHPBar.h"
 #include "view/battle/control/BattleControl.h"
 #include "view/battle/control/BattleEvents.h"
-#include "view/battle/world/Effects.h"
 #include "view/battle/world/ObjectTags.h"
 
 using namespace engine;
@@ -75,8 +75,8 @@ void BossLayer::sceneUpdate(float /*dt*/) {
 void BossLayer::startBoss() {
     clearStage();
     GameSound::playBackgroundMusic(sound::kMusicBoss);
-    effect::dismissWhenDone(effect::play(runningScene(), "bosswarning", effect::kIn,
-                                         windowSize().centre() + kWarningAboveCentre, battlez::kFlightEffects));
+    effects::dismissWhenDone(effects::play(runningScene(), "bosswarning", effects::kIn,
+                                           windowSize().centre() + kWarningAboveCentre, battlez::kFlightEffects));
     m_isCharging = false;
     m_canWander = true;
     m_wanderCountdown = kWanderFrames;
@@ -117,7 +117,7 @@ void BossLayer::buildBoss(const char* skeleton, const RefPtr<PhysicsBody>& body,
     body->setTag(bossTag);
     body->setGravityEnabled(false);
 
-    m_bossSkeleton = effect::place(this, SkeletonNode::create(skeleton), {windowSize().width / 2, hoverHeight()});
+    m_bossSkeleton = effects::place(this, SkeletonNode::create(skeleton), {windowSize().width / 2, hoverHeight()});
     m_bossSkeleton->setTag(bossTag);
     m_bossSkeleton->setAttachment(body);
     m_bossSkeleton->setEndListener([this](int) { onBossAttackAnimationComplete(); });
@@ -125,7 +125,7 @@ void BossLayer::buildBoss(const char* skeleton, const RefPtr<PhysicsBody>& body,
 
     m_initialBossHP = fullHP();
     battle().setBossHP(m_initialBossHP);
-    m_hpBar = effect::place(m_bossSkeleton, BossHPBar::create(), barOffset);
+    m_hpBar = effects::place(m_bossSkeleton, BossHPBar::create(), barOffset);
     m_isActive = true;
     m_wanderCountdown = 0;
 }
@@ -166,7 +166,7 @@ void BossLayer::showHP() {
 void BossLayer::bossBeAttacked() {
     if (!m_bossSkeleton) return;
     const Vec2 place{Function::draw(9) * 20 - 100, Function::draw(9) * 10 - 50};
-    effect::dismissWhenDone(effect::play(m_bossSkeleton, "bosshurt", effect::kIn, place));
+    effects::dismissWhenDone(effects::play(m_bossSkeleton, "bosshurt", effects::kIn, place));
 }
 
 void BossLayer::StopBoss() {
@@ -174,7 +174,7 @@ void BossLayer::StopBoss() {
     GameSound::playBackgroundMusic(sound::kMusicInGame);
     endFight();
     after(kRewardDelay, [] { BattleScene::notify({.type = HeroNtf::kWorld, .meterIncrement = kFullMeter}); });
-    effect::play(m_bossSkeleton, "bossdeatheffect", kDeath, {0, 0});
+    effects::play(m_bossSkeleton, "bossdeatheffect", kDeath, {0, 0});
     m_bossSkeleton->setAnimation(0, kDeath, false);
     after(kDeathSeconds, [this, dying = m_bossSkeleton] {
         if (dying.get() == getBoss()) clearStage();

@@ -2,11 +2,11 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "util/GameSound.h"
+#include "view/battle/BattleEffects.h"
 #include "view/battle/BattleScene.h"
 #include "view/battle/boss/BossLayer.h"
 #include "view/battle/boss/Projectiles.h"
 #include "view/battle/control/BattleControl.h"
-#include "view/battle/world/Effects.h"
 #include "view/battle/world/LadderLayer.h"
 #include "view/battle/world/ObjectBodies.h"
 
@@ -56,7 +56,8 @@ void BossLayer::portraitRock() {
     for (const int row : (rocks ? m_rockScript : m_portraitScript).rows(m_scriptPedalIndex)) {
         delay += kSecondsPerRow;
         for (const float x : projectile::lanesOf(row)) {
-            const auto rock = SkeletonNode::looping(rocks ? projectile::kMeteorite : projectile::kMissile, effect::kWait);
+            const auto rock =
+                SkeletonNode::looping(rocks ? projectile::kMeteorite : projectile::kMissile, effects::kWait);
             attackWithRockPortrait({x, windowSize().height}, 0, delay, rock, kRockBody);
         }
     }
@@ -70,7 +71,7 @@ void BossLayer::attackWithRockPortrait(Vec2 position, float /*unused*/, float de
     projectile::addExhaust(rock);
     rock->setPosition(position);
     set->addChild(rock);
-    effect::play(this, kWarning, "EffectIn_U", position - Vec2(0, kWarningInset));
+    effects::play(this, kWarning, "EffectIn_U", position - Vec2(0, kWarningInset));
     GameSound::playEffectMusic(sound::kRock);
 
     if (!isBossMode()) return launch(rock);
@@ -92,7 +93,7 @@ void BossLayer::landscapeMissile() {
             const auto fifths = static_cast<float>(kSideMissileHeights - bit % kSideMissileHeights);
             attackWithMissilePortrait({fromLeft ? 0 : window.width, window.height * fifths / 5},
                                       fromLeft ? kSideMissileSpeed : -kSideMissileSpeed, delay,
-                                      SkeletonNode::looping(projectile::kMissile, effect::kWait), kSideMissileBody);
+                                      SkeletonNode::looping(projectile::kMissile, effects::kWait), kSideMissileBody);
         }
     }
 }
@@ -100,8 +101,8 @@ void BossLayer::landscapeMissile() {
 void BossLayer::attackWithMissilePortrait(Vec2 position, float speed, float delay, Node* missile, Size size) {
     GameSound::playEffectMusic(sound::kRock);
     const bool fromLeft = speed > 0;
-    effect::play(this, kWarning, fromLeft ? "EffectIn_R" : "EffectIn_L",
-                 {fromLeft ? kWarningInset : windowSize().width - kWarningInset, position.y});
+    effects::play(this, kWarning, fromLeft ? "EffectIn_R" : "EffectIn_L",
+                  {fromLeft ? kWarningInset : windowSize().width - kWarningInset, position.y});
 
     // The picture points down; a quarter turn points it left, and mirroring that points it right.
     missile->setRotation(90);
@@ -135,8 +136,9 @@ void BossLayer::attackWithLaserPotrait(float x, float activeSeconds, float warmU
 void BossLayer::attackWithGravity(Vec2 gravity, float delay, float seconds) {
     const auto pull = [](Vec2 towards) { BattleScene::running()->getPhysicsWorld().setGravity(towards); };
     // On the layer itself, so that the gravity comes back even when the boss dies meanwhile.
-    run(act::sequence({act::delay(delay), act::call([=] { pull(gravity); }), act::delay(seconds),
-                       act::call([=] { pull({0, battle().getGravity()}); })}));
+    run(act::sequence({act::delay(delay), act::call([=] { pull(gravity); }), act::delay(seconds), act::call([=] {
+                           pull({0, battle().getGravity()});
+                       })}));
 }
 
 void BossLayer::attackWithBossBudyPortrait(float /*unused*/) {
@@ -157,9 +159,10 @@ void BossLayer::attackWithBossBudyPortrait(float /*unused*/) {
 
 void BossLayer::fogAttack() {
     // A skeleton has no content size, so the fog hangs from the window's top edge.
-    SkeletonNode* fog = effect::play(this, "fog", effect::kIn, windowSize().at(0.5f, 1));
+    SkeletonNode* fog = effects::play(this, "fog", effects::kIn, windowSize().at(0.5f, 1));
     fog->setCompleteListener([](int track) { engine::log("%d complete: %d", track, 1); });
-    fog->setEventListener(
-        [](int track, const std::string& event) { engine::log("%d event: %s, %d, %f, %s", track, event.c_str(), 0, 0.0, ""); });
+    fog->setEventListener([](int track, const std::string& event) {
+        engine::log("%d event: %s, %d, %f, %s", track, event.c_str(), 0, 0.0, "");
+    });
     m_fogSkeleton = fog;
 }

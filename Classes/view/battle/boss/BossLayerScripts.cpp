@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "util/GameSound.h"
+#include "view/battle/BattleEffects.h"
 #include "view/battle/BattleScene.h"
 #include "view/battle/HeroNtf.h"
 #include "view/battle/boss/BossLayer.h"
@@ -13,7 +14,6 @@
 #include "view/battle/hero/Hero.h"
 #include "view/battle/states/JumpStates.h"
 #include "view/battle/states/StateMachineControlLayer.h"
-#include "view/battle/world/Effects.h"
 
 using namespace engine;
 
@@ -188,7 +188,7 @@ void BossLayer::blowWind(float push, const char* animation) {
     GameSound::playEffectMusic(sound::kWind);
     attackWithGravity({push, battle().getGravity()}, 0, kWindBlowsFor);
     m_bossSkeleton->stopAllActions();
-    effect::removeAfter(kWindShownFor, effect::loop(this, "skillwildwind", animation, windowSize().centre()));
+    effects::removeAfter(kWindShownFor, effects::loop(this, "skillwildwind", animation, windowSize().centre()));
     perform(kAttack3);
 }
 
@@ -197,9 +197,9 @@ void BossLayer::fireLaser() {
     attackWithLaserPotrait(position.x, kLaserBurnsFor, kLaserWarmUp, Node::create(),
                            {kLaserWidth, windowSize().height});
     m_bossSkeleton->stopAllActions();
-    SkeletonNode* beam = effect::play(this, "skilllaser", effect::kIn, position + kLaserMuzzle);
-    beam->addAnimation(0, effect::kWait, true);
-    effect::removeAfter(kLaserShownFor, beam);
+    SkeletonNode* beam = effects::play(this, "skilllaser", effects::kIn, position + kLaserMuzzle);
+    beam->addAnimation(0, effects::kWait, true);
+    effects::removeAfter(kLaserShownFor, beam);
     perform(kAttack2);
 }
 
@@ -217,7 +217,7 @@ void BossLayer::bossCrazyMode() {
     if (!isBossMode() || !m_bossSkeleton) return;
     m_isCrazy = true;
     m_crazyIndex = 0;
-    m_frenzyGlow = effect::loop(this, "BOSSfrantic", effect::kWait, windowSize().centre());
+    m_frenzyGlow = effects::loop(this, "BOSSfrantic", effects::kWait, windowSize().centre());
     m_bossSkeleton->setAnimation(0, kAttack3, true);
     schedule("bossCrazySkill", projectile::kRowInterval, [this](float dt) { bossCrazySkill(dt); });
 }
@@ -226,8 +226,8 @@ void BossLayer::bossCrazySkill(float /*dt*/) {
     if (!m_isCrazy || m_crazyList.empty()) return;
     for (const float x : projectile::lanesOf(m_crazyList[m_crazyIndex])) {
         GameSound::playEffectMusic(sound::kMissile);
-        effect::removeAfter(kMeteorSeconds,
-                            add(projectile::falling(projectile::kMeteorite, x, kMeteorWidth, projectile::kBossBodyTag)));
+        effects::removeAfter(kMeteorSeconds, add(projectile::falling(projectile::kMeteorite, x, kMeteorWidth,
+                                                                     projectile::kBossBodyTag)));
     }
     m_crazyIndex = (m_crazyIndex + 1) % m_crazyList.size();
 }

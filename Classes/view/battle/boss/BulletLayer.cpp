@@ -4,13 +4,13 @@
 #include <optional>
 
 #include "engine/scene/Director.h"
+#include "view/battle/BattleEffects.h"
 #include "view/battle/BattleScene.h"
 #include "view/battle/HeroNtf.h"
 #include "view/battle/boss/Projectiles.h"
 #include "view/battle/control/BattleControl.h"
 #include "view/battle/control/BattleEvents.h"
 #include "view/battle/hero/Hero.h"
-#include "view/battle/world/Effects.h"
 #include "view/battle/world/LevelBook.h"
 #include "view/battle/world/ObjectTags.h"
 
@@ -47,8 +47,8 @@ std::optional<float> gapAbove(const Node* hero, const Node* missile) {
 }
 
 void praise(BulletLayer* layer, const char* skeleton) {
-    SkeletonNode* label = effect::play(layer, skeleton, effect::kIn, layer->getHero()->getPosition());
-    label->setEndListener([label](int) { effect::removeAfter(kPraiseLingers, label); });
+    SkeletonNode* label = effects::play(layer, skeleton, effects::kIn, layer->getHero()->getPosition());
+    label->setEndListener([label](int) { effects::removeAfter(kPraiseLingers, label); });
 }
 
 }  // namespace

@@ -4,12 +4,12 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Director.h"
 #include "util/GameSound.h"
+#include "view/battle/BattleEffects.h"
 #include "view/battle/BattleScene.h"
 #include "view/battle/HeroNtf.h"
 #include "view/battle/boss/BulletLayer.h"
 #include "view/battle/control/BattleControl.h"
 #include "view/battle/hero/Hero.h"
-#include "view/battle/world/Effects.h"
 #include "view/battle/world/LadderLayer.h"
 #include "view/battle/world/LevelBook.h"
 #include "view/battle/world/ObjectTags.h"
@@ -61,7 +61,7 @@ void BulletLayer::attackWithScan(HeroNtf& notice) {
     GameSound::playEffectMusic(sound::kBeam);
     engine::log("Card Attact: %d", notice.code);
     launchCardAttack("beam", windowSize().centre(), {windowSize().width, kBeamHeight}, beamSpeed(notice.code));
-    after(kBeamIdlesAfter, [this] { m_cardSkeleton->setAnimation(0, effect::kWait, true); });
+    after(kBeamIdlesAfter, [this] { m_cardSkeleton->setAnimation(0, effects::kWait, true); });
 
     const int damage = battle().getRedCardDamage();
     runningScene()->after(kBeamHitsBossAfter, [damage] { damageBoss(damage); });
@@ -69,7 +69,7 @@ void BulletLayer::attackWithScan(HeroNtf& notice) {
 
 void BulletLayer::sword() {
     launchCardAttack("skillreaphook", getHero()->getPosition(), kSwordBody, kSwordSpeed);
-    m_cardSkeleton->addAnimation(0, effect::kWait, true);
+    m_cardSkeleton->addAnimation(0, effects::kWait, true);
 
     const auto strike = [this] {
         const float toBoss = distance(m_cardSkeleton->getPosition(), battle().getBossPosition());
@@ -86,10 +86,10 @@ void BulletLayer::launchCardAttack(const char* skeleton, Vec2 from, Size size, f
     body->setGravityEnabled(false);
     body->setVelocity({0, speed});
 
-    m_cardSkeleton = effect::play(this, skeleton, effect::kIn, from);
+    m_cardSkeleton = effects::play(this, skeleton, effects::kIn, from);
     m_cardSkeleton->setTag(battle().getRedCardID());
     m_cardSkeleton->setAttachment(body);
-    effect::removeAfter(kAttackSeconds, m_cardSkeleton);
+    effects::removeAfter(kAttackSeconds, m_cardSkeleton);
 }
 
 void BulletLayer::blueGoldBomb(HeroNtf& notice) {
@@ -107,7 +107,7 @@ void BulletLayer::blueGoldBomb(HeroNtf& notice) {
         }
         pattern->setVisible(false);
         pattern->run(act::sequence({act::delay(kFireworkBurstsAfter), act::show()}));
-        effect::place(set, pattern, point + kPatternOffset);
+        effects::place(set, pattern, point + kPatternOffset);
     }
-    effect::removeAfter(kFireworkBurstsAfter + kFireworkLingers, effect::play(set, "firework", effect::kIn, point));
+    effects::removeAfter(kFireworkBurstsAfter + kFireworkLingers, effects::play(set, "firework", effects::kIn, point));
 }

@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Particles.h"
+#include "view/battle/BattleEffects.h"
 #include "view/battle/control/BattleControl.h"
-#include "view/battle/world/Effects.h"
 #include "view/battle/world/ObjectTags.h"
 
 using namespace engine;
@@ -37,7 +37,7 @@ void arm(Node* node, const RefPtr<PhysicsBody>& body, PhysicsBody::Mask kind, in
 }
 
 RefPtr<SkeletonNode> falling(const char* skeleton, float x, float width, int bodyTag) {
-    auto node = SkeletonNode::looping(skeleton, effect::kWait);
+    auto node = SkeletonNode::looping(skeleton, effects::kWait);
     node->setAnchor(anchor::kCentre);
     node->setPosition(x, windowSize().height + kStartAboveScreen);
     const auto body = PhysicsBody::box({width, kFallingBodyLength});
@@ -49,7 +49,7 @@ RefPtr<SkeletonNode> falling(const char* skeleton, float x, float width, int bod
 
 void addExhaust(Node* node, float rotation) {
     for (const char* recipe : {"Smoke.plist", "Fire.plist"}) {
-        effect::place(node, Particles::create(recipe), kTail)->setRotation(rotation);
+        effects::place(node, Particles::create(recipe), kTail)->setRotation(rotation);
     }
 }
 

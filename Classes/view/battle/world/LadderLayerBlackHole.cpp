@@ -3,10 +3,10 @@
 #include "engine/scene/Director.h"
 #include "util/Function.h"
 #include "util/GameSound.h"
+#include "view/battle/BattleEffects.h"
 #include "view/battle/BattleScene.h"
 #include "view/battle/control/BattleControl.h"
 #include "view/battle/hero/Hero.h"
-#include "view/battle/world/Effects.h"
 #include "view/battle/world/LadderLayer.h"
 #include "view/battle/world/ObjectBodies.h"
 #include "view/battle/world/ObjectTags.h"
@@ -31,8 +31,8 @@ bool leadsToMissiles() {
 
 /// One of the full-screen effects that cover the switch.
 SkeletonNode* addToShow(const char* skeleton, int z) {
-    SkeletonNode* part = effect::play(runningScene(), skeleton, effect::kIn, windowSize().centre(), z);
-    effect::removeAfter(runningScene(), kShowSeconds, part);
+    SkeletonNode* part = effects::play(runningScene(), skeleton, effects::kIn, windowSize().centre(), z);
+    effects::removeAfter(runningScene(), kShowSeconds, part);
     return part;
 }
 
@@ -79,7 +79,7 @@ void LadderLayer::touchBlackHole(Node* hole) {
 }
 
 void LadderLayer::showArrowGuide() {
-    showGuide(m_arrowGuide, "Arrow", effect::kWait);
+    showGuide(m_arrowGuide, "Arrow", effects::kWait);
 }
 
 void LadderLayer::showClickGuide() {
@@ -89,8 +89,8 @@ void LadderLayer::showClickGuide() {
 
 void LadderLayer::showGuide(WeakPtr<Node>& slot, const char* skeleton, const char* animation) {
     removeGuide(slot);
-    slot = effect::loop(runningScene(), skeleton, animation, windowSize().centre(), kTitleZ);
-    effect::removeAfter(runningScene(), kGuideSeconds, slot);
+    slot = effects::loop(runningScene(), skeleton, animation, windowSize().centre(), kTitleZ);
+    effects::removeAfter(runningScene(), kGuideSeconds, slot);
 }
 
 void LadderLayer::removeGuide(Node* guide) {

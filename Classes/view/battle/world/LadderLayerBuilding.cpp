@@ -1,7 +1,7 @@
 // Fetching the next ladder set and bringing its objects to life.
 #include "engine/scene/Label.h"
+#include "view/battle/BattleEffects.h"
 #include "view/battle/control/BattleControl.h"
-#include "view/battle/world/Effects.h"
 #include "view/battle/world/LadderLayer.h"
 #include "view/battle/world/LevelHelper.h"
 #include "view/battle/world/ObjectBodies.h"
@@ -34,13 +34,13 @@ void standFriendOn(Node* pedal) {
     body->setTag(tag::kFriendMarker);
     figure->setAttachment(body);
     const std::string& name = battle().getFriendPassedName();
-    effect::place(figure, Label::create(name, kFriendNameStyle), kFriendNamePlace);
-    effect::place(pedal, figure, kFriendFeet);
+    effects::place(figure, Label::create(name, kFriendNameStyle), kFriendNamePlace);
+    effects::place(pedal, figure, kFriendFeet);
 }
 
 void replaceWithGold(Node* silver) {
     if (const auto gold = SpineLadder::getInstance()->getData("PropGold")) {
-        effect::place(silver->getParent(), gold, silver->getPosition());
+        effects::place(silver->getParent(), gold, silver->getPosition());
     }
     silver->removeFromParent();
 }

@@ -1,9 +1,9 @@
 // The entry of the collision handler, and what a ladder does when the hero lands on it.
 #include "util/GameSound.h"
+#include "view/battle/BattleEffects.h"
 #include "view/battle/control/BattleIds.h"
 #include "view/battle/states/JumpStates.h"
 #include "view/battle/states/StateMachineControlLayer.h"
-#include "view/battle/world/Effects.h"
 #include "view/battle/world/LadderLayer.h"
 #include "view/battle/world/ObjectBodies.h"
 #include "view/battle/world/ObjectMotions.h"
@@ -19,7 +19,7 @@ bool collectsCoin(int objectTag, int striker) {
 }
 
 void crumble(Node* ladder) {
-    effect::trigger(ladder);
+    effects::trigger(ladder);
     ladder->setTag(tag::kSpent);
 }
 

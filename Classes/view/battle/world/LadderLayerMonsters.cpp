@@ -8,6 +8,7 @@
 #include "model/Player.h"
 #include "util/AttributeInfo.h"
 #include "util/GameSound.h"
+#include "view/battle/BattleEffects.h"
 #include "view/battle/BattleScene.h"
 #include "view/battle/HeroNtf.h"
 #include "view/battle/control/BattleControl.h"
@@ -15,7 +16,6 @@
 #include "view/battle/hero/Hero.h"
 #include "view/battle/states/JumpStates.h"
 #include "view/battle/states/StateMachineControlLayer.h"
-#include "view/battle/world/Effects.h"
 #include "view/battle/world/LadderLayer.h"
 #include "view/battle/world/ObjectBodies.h"
 #include "view/battle/world/ObjectTags.h"
@@ -61,7 +61,7 @@ int meterIncrement(int monsterTag) {
 RefPtr<Node> floatingScore(int score) {
     auto sign = Layer::create();
     sign->add(Sprite::create("gameNum_add.png"))->setAnchor(anchor::kBottomLeft);
-    effect::place(sign, DigitLabel::create(std::to_string(score), "gameNum.png", kScoreDigit), kScoreAfterPlus);
+    effects::place(sign, DigitLabel::create(std::to_string(score), "gameNum.png", kScoreDigit), kScoreAfterPlus);
     sign->run(act::sequence({act::delay(kScoreShownFor), act::hide()}));
     return sign;
 }
@@ -69,10 +69,10 @@ RefPtr<Node> floatingScore(int score) {
 /// A spark flies from the kill to the bonus meter.
 void sendEnergyOrb(Vec2 from) {
     const Vec2 meter{windowSize().width / 20, windowSize().height / 3};
-    effect::loop(runningScene(), "GetEnergy", effect::kWait, from, kOrbZ)
+    effects::loop(runningScene(), "GetEnergy", effects::kWait, from, kOrbZ)
         ->run(act::sequence({act::moveTo(kOrbFlight, meter), act::removeSelf()}));
 
-    Particles* trail = effect::place(runningScene(), Particles::create("GetEnergy2.plist"), from, kOrbZ);
+    Particles* trail = effects::place(runningScene(), Particles::create("GetEnergy2.plist"), from, kOrbZ);
     trail->run(act::sequence({act::moveTo(kOrbFlight, meter), act::call([trail] { trail->stopEmitting(); }),
                               act::delay(kOrbTrailLingers), act::removeSelf()}));
 }
@@ -84,8 +84,8 @@ void kill(const LadderLayer& ladders, Node* monster, int monsterTag) {
     battle().setResultScore(static_cast<int>(static_cast<float>(battle().getResultScore()) + score));
 
     const Vec2 place = monster->getPosition() - monster->getContentSize().centre();
-    effect::play(monster->getParent(), "monsterdead", effect::kIn, place);
-    effect::place(monster->getParent(), floatingScore(score), place);
+    effects::play(monster->getParent(), "monsterdead", effects::kIn, place);
+    effects::place(monster->getParent(), floatingScore(score), place);
 
     battle().setLimitMonsters(battle().getLimitMonsters() + 1);
     BattleScene::notify({.type = HeroNtf::kWorld, .meterIncrement = meterIncrement(monsterTag)});
@@ -105,7 +105,7 @@ void burstShield(LadderLayer& ladders, int monsterTag) {
     Hero* hero = ladders.getHero();
     hero->hideEffect(heroeffect::kShield);
     const char* burst = battle().getPropSuperShield() ? "EffectIn_2" : "EffectIn_1";
-    effect::dismissWhenDone(effect::play(&ladders, "barrier", burst, hero->getPosition()));
+    effects::dismissWhenDone(effects::play(&ladders, "barrier", burst, hero->getPosition()));
     BattleScene::notify({.type = HeroNtf::kWorld, .shieldTime = HeroNtf::kEnded});
     battle().beAtteck(monsterTag);
 }
@@ -115,8 +115,8 @@ void hurtHero(LadderLayer& ladders, int monsterTag) {
     if (hero->getHeroHide()) return;
     hero->setHeroHide(true);
     hero->after(kHitCooldown, [hero] { hero->setHeroHide(false); });
-    effect::removeAfter(runningScene(), kHitFlash,
-                        effect::loop(&ladders, "BOSSfrantic", effect::kIn, windowSize().centre()));
+    effects::removeAfter(runningScene(), kHitFlash,
+                         effects::loop(&ladders, "BOSSfrantic", effects::kIn, windowSize().centre()));
     Events::post(battleevent::kShake2);
 
     battle().beAtteck(monsterTag);

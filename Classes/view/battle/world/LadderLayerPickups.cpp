@@ -1,10 +1,10 @@
 // The pickups that have no body: collected when the hero comes near, pulled by magnets and converted by cards.
 #include "engine/scene/Director.h"
+#include "view/battle/BattleEffects.h"
 #include "view/battle/control/BattleControl.h"
 #include "view/battle/hero/Hero.h"
 #include "view/battle/states/BlueCardStates.h"
 #include "view/battle/states/StateMachineControlLayer.h"
-#include "view/battle/world/Effects.h"
 #include "view/battle/world/GoldNum.h"
 #include "view/battle/world/LadderLayer.h"
 #include "view/battle/world/ObjectBodies.h"
@@ -72,7 +72,7 @@ void LadderLayer::convertPickups(bool (*isConverted)(int), const char* replaceme
         if (!converted) return;
         converted->setTag(newTag);
         converted->setAttachment(objectbody::forProp(old->getContentSize()));
-        addToLadderVector(effect::place(old->getParent(), converted, old->getPosition()));
+        addToLadderVector(effects::place(old->getParent(), converted, old->getPosition()));
         old->setVisible(false);
         old->setTag(tag::kSpent);
     }

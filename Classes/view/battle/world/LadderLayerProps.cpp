@@ -6,6 +6,7 @@
 #include "util/AttributeInfo.h"
 #include "util/Function.h"
 #include "util/GameSound.h"
+#include "view/battle/BattleEffects.h"
 #include "view/battle/BattleScene.h"
 #include "view/battle/HeroNtf.h"
 #include "view/battle/control/BattleControl.h"
@@ -16,7 +17,6 @@
 #include "view/battle/states/JumpStates.h"
 #include "view/battle/states/StateMachineControlLayer.h"
 #include "view/battle/states/YellowCardStates.h"
-#include "view/battle/world/Effects.h"
 #include "view/battle/world/GoldNum.h"
 #include "view/battle/world/LadderLayer.h"
 #include "view/battle/world/ObjectTags.h"
@@ -63,7 +63,7 @@ void discard(Node* node) {
 /// Null when the effect's skeleton is missing.
 Node* sparkleAt(const Node* node, Vec2 offset) {
     const auto sparkle = SpineLadder::getInstance()->getData(SpineLadder::kCoinEffect);
-    return sparkle ? effect::place(node->getParent(), sparkle, node->getPosition() + offset) : nullptr;
+    return sparkle ? effects::place(node->getParent(), sparkle, node->getPosition() + offset) : nullptr;
 }
 
 float blueCardShare() {
@@ -103,7 +103,7 @@ void springTrampoline(Node* trampoline) {
     GameSound::playEffectMusic(sound::kTrampoline);
     battle().setResultSpringTimes(battle().getResultSpringTimes() + 1);
     trampoline->setTag(tag::kSpent);
-    effect::trigger(trampoline);
+    effects::trigger(trampoline);
 }
 
 void collectStar(Node* star) {
@@ -152,8 +152,8 @@ void collectMedicine(Node* medicine) {
 
 void flingFriend(Node* figure, float heroX) {
     figure->setTag(tag::kSpent);
-    effect::play(figure->getParent(), "monsterdead", effect::kIn, figure->getPosition());
-    effect::play(figure->getParent(), "Number_100", "EffectIn_5000", figure->getPosition() + kFriendScoreOffset);
+    effects::play(figure->getParent(), "monsterdead", effects::kIn, figure->getPosition());
+    effects::play(figure->getParent(), "Number_100", "EffectIn_5000", figure->getPosition() + kFriendScoreOffset);
 
     const auto body = PhysicsBody::box(kFlungBody);
     body->setMasks(category::kNone, category::kNone, category::kNone);
@@ -194,9 +194,7 @@ CardSlot creditStone(int stoneTag) {
             battle().setBlueCardTimes(battle().getBlueCardTimes() + 1);
             BattleScene::notify({.type = HeroNtf::kHud, .code = battle().getBlueCardID(), .meterIncrement = 1});
             return {0.4, stoneTag};
-        case tag::kStoneGreen:
-            battle().setGreenCardTimes(battle().getGreenCardTimes() + 1);
-            return {0.555, stoneTag};
+        case tag::kStoneGreen: battle().setGreenCardTimes(battle().getGreenCardTimes() + 1); return {0.555, stoneTag};
         default: return kOffTheEdge;
     }
 }
@@ -269,7 +267,7 @@ void LadderLayer::collectCoin(Node* coin, int objectTag) {
 
 void LadderLayer::collectStone(Node* stone, int stoneTag) {
     GameSound::playEffectMusic(sound::kStone);
-    Node* sparkle = effect::place(this, Particles::create("testParticle.plist"), getLadderPoint(stone->getPosition()));
+    Node* sparkle = effects::place(this, Particles::create("testParticle.plist"), getLadderPoint(stone->getPosition()));
     discard(stone);
     const CardSlot slot = creditStone(stoneTag);
     const Vec2 target(slot.x * windowSize().width, 0.05 * windowSize().height);

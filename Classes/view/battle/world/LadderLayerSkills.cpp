@@ -2,9 +2,9 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "util/Function.h"
+#include "view/battle/BattleEffects.h"
 #include "view/battle/control/BattleControl.h"
 #include "view/battle/hero/Hero.h"
-#include "view/battle/world/Effects.h"
 #include "view/battle/world/LadderLayer.h"
 #include "view/battle/world/ObjectBodies.h"
 #include "view/battle/world/ObjectTags.h"
@@ -100,9 +100,9 @@ Node* LadderLayer::nearestMonster() const {
 }
 
 void LadderLayer::throwFireBall(Vec2 target, std::function<void()> onArrival) {
-    effect::loop(this, "finfunnel", "EffectWait_Shoot", getHero()->getPosition())
-        ->run(act::sequence(
-            {act::moveTo(kFireBallFlight, target), act::call(std::move(onArrival)), act::removeSelf()}));
+    effects::loop(this, "finfunnel", "EffectWait_Shoot", getHero()->getPosition())
+        ->run(
+            act::sequence({act::moveTo(kFireBallFlight, target), act::call(std::move(onArrival)), act::removeSelf()}));
     battle().setFireCount(battle().getFireCount() - 1);
 }
 

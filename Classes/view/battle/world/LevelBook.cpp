@@ -80,7 +80,8 @@ std::string randomListKey(int mode, const std::string& code) {
 /// Stages and races follow their main list in every game mode but the two that a black hole leads to.
 int bookMode() {
     const int mode = battle().getGameMod();
-    const bool fixedCourse = battle().getBattleMod() == battlemode::kStage || battle().getBattleMod() == battlemode::kPvp;
+    const bool fixedCourse =
+        battle().getBattleMod() == battlemode::kStage || battle().getBattleMod() == battlemode::kPvp;
     return fixedCourse && mode != gamemode::kWall && mode != gamemode::kMissile ? gamemode::kClimb : mode;
 }
 

@@ -7,8 +7,8 @@
 #include "model/Player.h"
 #include "util/Function.h"
 #include "util/GameSound.h"
+#include "view/battle/BattleEffects.h"
 #include "view/battle/control/BattleControl.h"
-#include "view/battle/world/Effects.h"
 #include "view/battle/world/LevelBook.h"
 #include "view/battle/world/ObjectTags.h"
 #include "view/battle/world/SpineLadder.h"
@@ -32,12 +32,10 @@ struct SceneryLadder {
 
 /// The first that a path contains holds.
 constexpr SceneryLadder kSceneryLadders[] = {
-    {"LadderNormal_long", false},         {"LadderNormal_Medium_Friends", false},
-    {"LadderNormal_Medium", false},       {"LadderNormal_short", false},
-    {"LadderBroken_Medium", true},        {"LadderMoveLandscape_Medium", true},
-    {"LadderMovePortrait_Medium", true},  {"LadderOnce_Medium", false},
-    {"LadderOnce_short", false},          {"LadderHide_Medium", true},
-    {"LadderRandomMove_Medium", true},    {"LadderWeaken_Medium", false},
+    {"LadderNormal_long", false},        {"LadderNormal_Medium_Friends", false}, {"LadderNormal_Medium", false},
+    {"LadderNormal_short", false},       {"LadderBroken_Medium", true},          {"LadderMoveLandscape_Medium", true},
+    {"LadderMovePortrait_Medium", true}, {"LadderOnce_Medium", false},           {"LadderOnce_short", false},
+    {"LadderHide_Medium", true},         {"LadderRandomMove_Medium", true},      {"LadderWeaken_Medium", false},
 };
 
 bool isLabel(const std::string& path) {
@@ -78,9 +76,9 @@ JsonDocument readDocument(const char* file, const char* complaint) {
 
 void addLabel(Node* set, const LevelBook::Placement& placement) {
     const Vec2 lift(0, placement.label.size().height / 2);
-    effect::place(set, make<Sprite>(placement.label), placement.point + lift, kPropZ);
+    effects::place(set, make<Sprite>(placement.label), placement.point + lift, kPropZ);
     if (placement.labelFrame) {
-        effect::place(set, make<Sprite>(placement.labelFrame), placement.point - Vec2(0, kLabelFrameDrop), kLadderZ);
+        effects::place(set, make<Sprite>(placement.labelFrame), placement.point - Vec2(0, kLabelFrameDrop), kLadderZ);
     }
 }
 
@@ -89,7 +87,7 @@ void addLabel(Node* set, const LevelBook::Placement& placement) {
 void addObject(Node* set, const RefPtr<SkeletonNode>& object, Vec2 point, double scale, int z) {
     const Size size = object->getContentSize();
     object->setScale(static_cast<float>(scale));
-    effect::place(set, object, Vec2(point.x + scale * size.width * 0.5, point.y + scale * size.height * 0.5), z);
+    effects::place(set, object, Vec2(point.x + scale * size.width * 0.5, point.y + scale * size.height * 0.5), z);
 }
 
 bool isCollectedByNearness(int objectTag) {

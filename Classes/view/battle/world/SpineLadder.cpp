@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "util/Function.h"
-#include "view/battle/world/Effects.h"
+#include "view/battle/BattleEffects.h"
 #include "view/battle/world/ObjectTags.h"
 
 using namespace engine;
@@ -118,8 +118,8 @@ constexpr NamedKind kSingleKinds[] = {
 };
 
 constexpr const char* kTutorialLabels[] = {
-    "guideLab_LadderBroken", "guideLab_LadderOnce", "guideLab_Weaken", "guideLab_LadderRandom", "guideLab_hide",
-    "guideLab_monster",      "guideLab_thorn",      "guideLab_magnet", "guideLab_reverse",      "guideLab_rewardStar",
+    "guideLab_LadderBroken", "guideLab_LadderOnce", "guideLab_Weaken",   "guideLab_LadderRandom", "guideLab_hide",
+    "guideLab_monster",      "guideLab_thorn",      "guideLab_magnet",   "guideLab_reverse",      "guideLab_rewardStar",
     "guideLab_shield",       "guideLab_Laser",      "guideLab_Medicine",
 };
 
@@ -185,7 +185,7 @@ RefPtr<SkeletonNode> SpineLadder::getDataCache(const std::string& name) const {
 RefPtr<SkeletonNode> SpineLadder::getData(const std::string& name) const {
     const bool isCoinEffect = name == kCoinEffect;
     auto node = isCoinEffect ? makeNode(name) : getDataCache(name);
-    if (node) node->setAnimation(0, isCoinEffect ? effect::kIn : effect::kWait, !isCoinEffect);
+    if (node) node->setAnimation(0, isCoinEffect ? effects::kIn : effects::kWait, !isCoinEffect);
     return node;
 }
 
