@@ -51,7 +51,9 @@ void BattleFixture::setStage(const std::string& goals) {
 
 void BattleFixture::writeCourse() {
     const auto list = [](const auto& entry) { return '"' + entry.first + "\":\"" + entry.second + '"'; };
-    const auto object = [](const Object& o) { return QelFormat(R"({"path":"%s","x":%d,"y":%d})", o.path.c_str(), o.x, o.y); };
+    const auto object = [](const Object& o) {
+        return QelFormat(R"({"path":"%s","x":%d,"y":%d})", o.path.c_str(), o.x, o.y);
+    };
     const auto set = [&](const auto& entry) { return '"' + entry.first + "\":[" + joined(entry.second, object) + "]"; };
     writeResource("LEVEL_BOOK.json", "{" + joined(m_book, list) + "}");
     writeResource("ladder.json", R"({"ladder":{)" + joined(m_sets, set) + "}}");
