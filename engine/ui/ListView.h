@@ -15,7 +15,7 @@ public:
     /// A row that is not in the list, or an index outside it, does nothing.
     void removeItem(Widget* row);
     void removeItemAt(int index) { removeItem(getItem(index)); }
-    void removeAllItems();
+    virtual void removeAllItems();
 
     std::vector<Widget*> getItems() const override { return {m_rows.begin(), m_rows.end()}; }
     int countItems() const { return static_cast<int>(m_rows.size()); }

@@ -28,6 +28,11 @@ void PageView::setPageIndex(int index) {
     jumpTo(offsetOf(index));
 }
 
+void PageView::removeAllItems() {
+    ListView::removeAllItems();
+    m_index = 0;
+}
+
 void PageView::onDragEnded(float speed) {
     const int index = getPageIndex();
     const float travel = getOffset() - offsetOf(index) + speed * kThrowSeconds;

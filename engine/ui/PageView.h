@@ -16,6 +16,7 @@ public:
     /// Shows the page without scrolling and without telling the handler.
     void setPageIndex(int index);
     void setOnPageTurned(std::function<void()> handler) { m_onPageTurned = std::move(handler); }
+    void removeAllItems() override;
 
 protected:
     RefPtr<Widget> copyKind() const override;

@@ -11,13 +11,13 @@ using engine::log;
 namespace {
 
 constexpr int kGuestAccount = 1;
+constexpr const char* kInvitationTitle =
+    R"(俊男美女大作战，蹦蹦跳跳小伙伴！炒鸡萌、炒鸡好玩的跳跃游戏，还很有技术含量喔，基友们快来和我一起“Pomble”个痛快~~~)";
 
 SharingKit::Dictionary invitation() {
     return {{"content", "大家一起来玩吧"},
             {"image", std::string("http://") + settings::kImageHost + ":8080/bulletin_img/notice_20141231.jpg"},
-            {"title",
-             "俊男美女大作战，蹦蹦跳跳小伙伴！炒鸡萌、炒鸡好玩的跳跃游戏，还很有技术含量喔，基友们快来和我一起“Pomble”"
-             "个痛快~~~"},
+            {"title", kInvitationTitle},
             {"description", "Pomblejump"},
             {"url", settings::kWebSite},
             {"type", "2"},
