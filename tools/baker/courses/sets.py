@@ -46,8 +46,8 @@ def read_sets(blocks, kinds, shapes):
         items, trails = [], []
         for line in block.body:
             _read_row(line, kinds, shapes, items, trails)
-        for line, item, pickup in trails:
-            _lay(pickup, _trail(line, item, items), items)
+        for line, item, pickups in trails:
+            _lay(pickups[0], pickups[-1], _trail(line, item, items), items)
         (look,) = block.numbers("look", 1, (1,))
         block.require(1 <= look <= 3, "look= is 1, 2 or 3")
         add_once(sets, name, LadderSet(name, use, look, tuple(items), block), block)
@@ -68,8 +68,9 @@ def _read_row(line, kinds, shapes, items, trails):
         line.require(word in kinds, f"'{word}' is no object")
         items.append(Item(kinds[word], x, y))
         if pickup:
-            line.require(pickup in kinds and kinds[pickup].role == "pickup", f"'{pickup}' is no pickup")
-            trails.append((line, items[-1], kinds[pickup]))
+            pickups = [kinds.get(name) for name in pickup.split("+", 1)]
+            line.require(all(kind and kind.role == "pickup" for kind in pickups), f"'{pickup}' is no pickup")
+            trails.append((line, items[-1], pickups))
 
 
 def spring_flight(spring, springs):
@@ -102,8 +103,8 @@ def _curve(corners, t):
     return tuple(sum(weight * corner[axis] for weight, corner in zip(weights, corners)) for axis in (0, 1))
 
 
-def _lay(pickup, points, items):
-    """Spaces pickups along the points, wherever there is room."""
+def _lay(pickup, prize, points, items):
+    """Spaces pickups along the points, wherever there is room. The last one is the prize."""
     last = None
     for point in points:
         x, y = map(round, point)
@@ -112,3 +113,5 @@ def _lay(pickup, points, items):
         if not any(item.overlaps(x, y, pickup.width, pickup.height) for item in items):
             items.append(Item(pickup, x, y))
             last = point
+    if last:
+        items[-1] = replace(items[-1], kind=prize)

@@ -106,9 +106,12 @@ Lookout::Track& Lookout::follow(engine::Node* node) {
         }
     }
     const Vec2 velocity = lastingPart(seen.tag, centre - seen.centre);
-    noteTurn(seen.velocity.x, velocity.x, seen.centre.x, seen.lowest.x, seen.highest.x);
-    // A lift that dips under the hero has not turned round.
-    if (!tag::isPedal(seen.tag)) noteTurn(seen.velocity.y, velocity.y, seen.centre.y, seen.lowest.y, seen.highest.y);
+    // A boss keeps to no beat, and a lift that dips under the hero has not turned round.
+    if (!tag::isBoss(seen.tag)) {
+        noteTurn(seen.velocity.x, velocity.x, seen.centre.x, seen.lowest.x, seen.highest.x);
+        if (!tag::isPedal(seen.tag))
+            noteTurn(seen.velocity.y, velocity.y, seen.centre.y, seen.lowest.y, seen.highest.y);
+    }
     seen.velocity = velocity;
     seen.centre = centre;
     seen.phase = solid == track.wasSolid ? seen.phase + 1 : solid ? 0 : seen.framesThere;

@@ -86,6 +86,11 @@ bool isHarmful(int t) {
     return t == tag::kProjectile || tag::isWall(t) || (tag::isMonster(t) && !harmless);
 }
 
+/// It comes down and goes up again, so nowhere in its lane is safe.
+bool isCharging(const Sighting& thing) {
+    return thing.tag == tag::kBossDeer && std::abs(thing.velocity.y) > 1;
+}
+
 bool isUsedUpByLanding(int t) {
     return t == tag::kLadderOnceMedium || t == tag::kLadderOnceShort || isStompable(t);
 }
@@ -187,9 +192,8 @@ private:
             if (isStompable(thing.tag) && frame.speed < kSurelyFalling && index > m_arc.standing) break;
             const float x = placeOf(thing, index).x;
             const float gap = verticalGap(thing, index);
-            if (thing.announced) {
-                add(frame.gains, x, reach + kNearMargin, kUnderThreat);
-            } else if (gap < kNearMargin) {
+            if (thing.announced || isCharging(thing)) add(frame.gains, x, reach + kNearMargin, kUnderThreat);
+            if (!thing.announced && gap < kNearMargin) {
                 add(frame.gains, x, reach + kNearMargin, kNearMiss);
                 if (gap < kHitMargin) add(frame.gains, x, reach + kHitMargin, kHit);
             }
