@@ -21,6 +21,9 @@ set(POMBLE_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize tak
 if(POMBLE_SANITIZE)
     add_compile_options(-fsanitize=${POMBLE_SANITIZE} -fno-sanitize-recover=all)
     add_link_options(-fsanitize=${POMBLE_SANITIZE})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        add_compile_options(-fsanitize-ignorelist=${CMAKE_CURRENT_LIST_DIR}/sanitizer-ignores.txt)
+    endif()
 endif()
 
 # Paths are made relative and the precompiled header is allowed, so that all checkouts share one cache.
