@@ -23,7 +23,6 @@ namespace {
 /// How far above a ladder the hero must have been, before the step in which they touched, to land on it.
 constexpr float kLandingClearance = 40;
 constexpr float kTrampolineSpeed = 2150;
-constexpr float kLandingEffectLinger = 0.5f;
 /// From a spring's position to where the hero leaves it.
 constexpr Vec2 kSpringLaunchOffset{-50, -70};
 
@@ -158,12 +157,8 @@ void BattleScene::land(Node* ladder) {
 
 void BattleScene::showLandingEffect(Node* ladder, const char* skeleton, const std::string& animation) {
     Node* set = ladder->getParent();
-    SkeletonNode* effect = set->add(SkeletonNode::playing(skeleton, animation));
-    effect->setPosition(set->toLocal(getHero()->getWorldPosition()).x, ladder->getPositionY());
-    effect->setCompleteListener([effect](int) {
-        effect->setVisible(false);
-        effect->run(act::sequence({act::delay(kLandingEffectLinger), act::removeSelf()}));
-    });
+    const Vec2 underHero{set->toLocal(getHero()->getWorldPosition()).x, ladder->getPositionY()};
+    effects::dismissWhenDone(effects::play(set, skeleton, animation, underHero));
 }
 
 void BattleScene::bounceOffSpring(Node* spring) {
@@ -187,7 +182,7 @@ void BattleScene::bounceOffSpring(Node* spring) {
         log("%s", kind.logText);
     }
 
-    if (auto* skeleton = dynamic_cast<SkeletonNode*>(spring)) skeleton->setAnimation(0, effects::kIn, false);
+    effects::trigger(spring);
     PhysicsBody::of(spring)->setEnabled(false);
     hero->playOnce(heroanim::kAgainSuspend);
 }

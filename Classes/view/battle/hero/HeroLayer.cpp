@@ -57,7 +57,6 @@ float middleY() {
 
 bool HeroLayer::init() {
     m_HeroPos = windowSize().at(0.5f, 0.25f);
-    m_touchPoint = m_HeroPos;
     resetHero(1, battle().getHeroLevel());
     return getCurrHeroHelper() != nullptr;
 }
@@ -137,7 +136,7 @@ void HeroLayer::onTouchCancelled(const Touch&) {
 
 void HeroLayer::releaseFinger() {
     setHeroADD(0);
-    m_touchPoint = m_HeroPos;
+    m_touchPoint.reset();
     m_touchDelta = {};
 }
 
@@ -175,7 +174,8 @@ void HeroLayer::updatePos(float dt) {
     m_HeroPos = m_stepStart = getCurrHeroHelper()->getPosition();
 
     const bool byTilt = control.getGravityControl();
-    if (!byTilt && canSteer() && !control.getJumpBlock1() && m_touchPoint.y <= middleY()) steerByFinger(dt);
+    const bool fingerSteers = m_touchPoint && m_touchPoint->y <= middleY() && !control.getJumpBlock1();
+    if (!byTilt && canSteer() && fingerSteers) steerByFinger(dt);
     control.setJumpBlock1(false);
     keepOnScreen();
     if (byTilt && canSteer()) m_HeroPos.x += dt * m_HeroVel.x * control.getControlSpeedPer();
@@ -189,7 +189,7 @@ void HeroLayer::updatePos(float dt) {
 void HeroLayer::steerByFinger(float dt) {
     const float sensitivity = battle().getControlSpeedPer();
     if (battle().getTouchControl1() != 0) {
-        const float toFinger = m_touchPoint.x - m_HeroPos.x;
+        const float toFinger = m_touchPoint->x - m_HeroPos.x;
         if (std::abs(toFinger) > kFingerStep) {
             setHeroADD(std::min(getHeroADD() + kFingerAcceleration * dt * dt, kFingerStep));
             const float step = steered(getHeroADD()) * sensitivity;

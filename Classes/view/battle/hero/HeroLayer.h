@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Layer.h"
@@ -65,7 +66,7 @@ private:
     std::vector<engine::RefPtr<Hero>> m_heroes;
     bool m_fallen = false;  // the fall under way has been reported
     bool m_laneMoveReady = true;
-    engine::Vec2 m_touchPoint{};
+    std::optional<engine::Vec2> m_touchPoint;  // while a finger is down
     engine::Vec2 m_touchDelta{};
     engine::Vec2 m_stepStart{};
 };

@@ -110,12 +110,12 @@ void RedCardKillAllMonsterState::enter(BattleScene* scene) {
     GameSound::playEffectMusic(sound::kBlade);
     engine::log("Red Card Scan Enter!");
 
-    SkeletonNode* sweep = scene->add(SkeletonNode::playing("swordattack", effects::kIn), battlez::kSwordSweep);
-    sweep->setPosition(engine::windowSize().at(0.5f, 0.25f));
+    const engine::Vec2 hilt = engine::windowSize().at(0.5f, 0.25f);
+    SkeletonNode* sweep = effects::play(scene, "swordattack", effects::kIn, hilt, battlez::kSwordSweep);
     sweep->setCompleteListener([scene, sweep](int) {
         endAttack();
         sweep->setVisible(false);
-        scene->after(kSweepLingerSeconds, sweep->whileOpen([sweep] { sweep->removeFromParent(); }));
+        effects::removeAfter(scene, kSweepLingerSeconds, sweep);
     });
     scene->after(kSweepStrikeSeconds, [] {
         BattleScene::notify({.type = HeroNtf::kLadder, .code = card::kRedKillAll});
@@ -137,10 +137,8 @@ void RedCardSwordState::enter(BattleScene*) {
 
 void RedCardBigGunState::enter(BattleScene* scene) {
     engine::log("Red Card Fire Ball Enter!");
-    const bool second = battle().getRedCardID() == card::kRedBigGunToo;
-    SkeletonNode* cannon = scene->add(SkeletonNode::playing(second ? "skillcannon2" : "skillcannon", effects::kIn));
-    cannon->setPosition(scene->getHero()->getPosition());
-    cannon->setCompleteListener([cannon](int) { cannon->removeFromParent(); });
+    const char* cannon = battle().getRedCardID() == card::kRedBigGunToo ? "skillcannon2" : "skillcannon";
+    effects::dismissWhenDone(effects::play(scene, cannon, effects::kIn, scene->getHero()->getPosition()));
     Events::post(battleevent::kBigGun);
     battle().setRedCardCounter(kBriefAttackFrames);
 }

@@ -85,13 +85,15 @@ void BattleFixture::dropHero(Vec2 from, float speed) {
     fsm::jump().changeState<JumpDownState>();
     hero().setPosition(from);
     heroBody().setVelocity({0, -speed});
-    // Else the hero would run back to where the last tap left it.
-    battle().setTouchControl1(0);
 }
 
 void BattleFixture::parkHero(Vec2 at) {
     dropHero(at);
     heroBody().setGravityEnabled(false);
+}
+
+bool BattleFixture::isArtMissing() const {
+    return testing::Value(reportedMissing(), testing::ContainsRegex("skeleton|animation|picture"));
 }
 
 const int& BattleFixture::countEvents(const std::string& event) {

@@ -27,6 +27,8 @@ protected:
 
     static constexpr int kFullHP = 100;
     static inline const Object kFloor{"LadderNormal_long", 320, 150};
+    /// The first jump of a run is so high that kFloor scrolls away; on this ladder the hero can go on bouncing.
+    static inline const Object kPerch{"LadderNormal_long", 320, 600};
     /// A tap here does not steer.
     static constexpr engine::Vec2 kUpperHalf{320, 620};
 
@@ -66,6 +68,8 @@ protected:
     [[nodiscard]] bool reaches(float seconds = 10) {
         return stepUntil([] { return fsm::jump().isIn<State>(); }, seconds);
     }
+    /// Whether a skeleton, an animation or a picture was asked for in vain.
+    bool isArtMissing() const;
     /// From now until the scene ends, how often the event has been posted.
     const int& countEvents(const std::string& event);
 

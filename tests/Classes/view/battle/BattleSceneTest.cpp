@@ -34,6 +34,7 @@ TEST_F(BattleSceneTest, LeavingInBulletTimeRestoresTheSpeedAndDropsTheMachines) 
 }
 
 TEST_F(BattleSceneTest, OneBattleCanReplaceAnother) {
+    addToFloor(kPerch);
     startRun();
     wait(1);
     openBattle();

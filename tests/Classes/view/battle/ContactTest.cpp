@@ -74,11 +74,12 @@ TEST_F(ContactTest, ABrokenLadderLetsTheHeroFallOnToTheNext) {
 }
 
 TEST_F(ContactTest, LandingEffectsDoNotPileUp) {
+    addToFloor(kPerch);
     startRun();
     const Node& set = *findObject(tag::kLadderLong)->getParent();
     wait(12);
     EXPECT_EQ(battle().getPedalCombo(), 3);
-    EXPECT_LE(set.getChildren().size(), 3u);
+    EXPECT_LE(set.getChildren().size(), 4u);
 }
 
 TEST_F(ContactTest, SpringsPassTheHeroOnUntilTheExitSpring) {

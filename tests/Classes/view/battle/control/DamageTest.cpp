@@ -71,6 +71,7 @@ TEST_F(DamageTest, TheTutorialCostsNoHP) {
 }
 
 TEST_F(DamageTest, AShieldTakesOneHitAndLeavesTwoSafeSeconds) {
+    addToFloor(kPerch);
     battle().setSpropSheild(shopprop::kSuperShield);
     startRun();
     battle().beAtteck(tag::kFlyerBig);

@@ -91,6 +91,7 @@ TEST_F(RunRulesTest, OnlyAnEndlessRunGetsTheFreeSprint) {
 }
 
 TEST_F(RunRulesTest, HPDrainsEvery61FramesOfClimbingOnly) {
+    addToFloor(kPerch);
     openBattle();
     wait(3);
     tap(kUpperHalf);

@@ -13,12 +13,9 @@ protected:
     HeroLayer& layer() { return *battleScene().getHeroLayer(); }
     float heroX() { return hero().getPositionX(); }
     /// Starts a run whose hero hangs still and can be steered.
-    void startHanging(Vec2 at = {320, 300}) {
+    void startHanging() {
         startRun();
-        parkHero(at);
-        step();
-        tap(kUpperHalf);
-        battle().setTouchControl1(1);
+        parkHero();
     }
     /// The middle of the top edge of the wall block with that tag.
     Vec2 topOf(int wallTag) { return findObject(wallTag)->getWorldPosition(); }
@@ -45,11 +42,11 @@ TEST_F(HeroLayerTest, TheHeroSpeedsUpTowardsTheFingerAndStopsUnderIt) {
 TEST_F(HeroLayerTest, ALiftedFingerOrOneInTheUpperHalfDoesNotSteer) {
     startHanging();
     drag({100, 200}, {100, 200});
-    const float x = heroX();
+    hero().setPositionX(500);
     wait(0.5f);
     director().touchBegan({600, 700});
     wait(0.5f);
-    EXPECT_EQ(heroX(), x);
+    EXPECT_EQ(heroX(), 500);
 }
 
 TEST_F(HeroLayerTest, TheReversePropTurnsBothKindsOfSteeringRound) {

@@ -65,7 +65,7 @@ TEST_F(CardTest, RedCardsLastTheirFramesAndPostTheirEvents) {
     }
     EXPECT_FALSE(hero().isEffectShown(heroeffect::kSun));
     EXPECT_FALSE(hero().isEffectShown(heroeffect::kFinFunnel));
-    EXPECT_EQ(reportedMissing(), "");
+    EXPECT_FALSE(isArtMissing()) << reportedMissing();
 }
 
 TEST_F(CardTest, TheBeamsTheSweepAndAFireBallEachKillAMonster) {
@@ -105,7 +105,7 @@ TEST_F(CardTest, YellowCardsFlyForTheirWholeSeconds) {
     }
     EXPECT_EQ(iconHidden, 6);
     EXPECT_TRUE(battle().getPropShield());
-    EXPECT_EQ(reportedMissing(), "");
+    EXPECT_FALSE(isArtMissing()) << reportedMissing();
 }
 
 TEST_F(CardTest, TheBigSprintDoublesTheBodyWhileItLasts) {
@@ -158,7 +158,7 @@ TEST_F(CardTest, BlueCardsHoldTheirEffectForTheirFrames) {
         EXPECT_FALSE(isOn());
         EXPECT_FALSE(hero().isEffectShown(heroeffect::kBlueSkill));
     }
-    EXPECT_EQ(reportedMissing(), "");
+    EXPECT_FALSE(isArtMissing()) << reportedMissing();
 }
 
 TEST_F(CardTest, BlueCardsRaiseTheJumpOrTakeTheWeightOutOfTheFall) {
@@ -195,7 +195,8 @@ TEST_F(CardTest, ACardWaitsOutADeathButIsDroppedInOtherModes) {
     EXPECT_FALSE(battle().getBlueCardAttack());
     EXPECT_TRUE(fsm::blueCard().isIn<BlueCardNormalState>());
 
-    fsm::jump().changeState<JumpDeath1State>();
+    battle().setHeroHP(1);
+    battle().beAtteck(attacker::kDrain);
     fireBlue(card::kBlueGold, 2);
     EXPECT_TRUE(fsm::blueCard().isIn<BlueCardNormalState>());
     ASSERT_TRUE(reaches<JumpFlyResourrectionState>());

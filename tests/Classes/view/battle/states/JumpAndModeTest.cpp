@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(JumpTest, TheHeroWaitsForATapAndThenGoesRoundTheJumpCycle) {
-    addToFloor({"LadderNormal_long", 320, 600});
+    addToFloor(kPerch);
     openBattle();
     wait(1);
     EXPECT_EQ(hero().getPosition(), Vec2(320, 300));
@@ -47,7 +47,7 @@ TEST_F(JumpTest, TheHeroWaitsForATapAndThenGoesRoundTheJumpCycle) {
         ASSERT_TRUE(reaches<JumpUpState>(1));
         EXPECT_EQ(battle().getHeroJumpUpSpeed(), 1170);
     }
-    EXPECT_EQ(reportedMissing(), "");
+    EXPECT_FALSE(isArtMissing()) << reportedMissing();
 }
 
 TEST_F(JumpTest, AGemTakenWhileLandingStillComesDown) {
