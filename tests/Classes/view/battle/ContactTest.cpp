@@ -56,7 +56,8 @@ TEST_F(ContactTest, AHeroThatFallsFromTooLowIsNotCaught) {
 }
 
 TEST_F(ContactTest, TheKindOfSurfaceDecidesTheNextJump) {
-    setLadderSet("floor", {{"LadderNormal_long", 100, 150}, {"LadderWeaken_Medium1", 320, 150}, {"PropTrampoline", 540, 150}});
+    setLadderSet("floor",
+                 {{"LadderNormal_long", 100, 150}, {"LadderWeaken_Medium1", 320, 150}, {"PropTrampoline", 540, 150}});
     startRun();
     fsm::jump().changeState<JumpUpState>();
     EXPECT_EQ(speedOfJumpOff(tag::kLadderLong), 1170);

@@ -70,7 +70,8 @@ TEST_F(CardTest, RedCardsLastTheirFramesAndPostTheirEvents) {
 
 TEST_F(CardTest, TheBeamsTheSweepAndAFireBallEachKillAMonster) {
     addToFloor({"MonsterPiranhaSmall", 100, 700});
-    for (const int id : {card::kRedFastBeam, card::kRedBeam, card::kRedSlowBeam, card::kRedKillAll, card::kRedFireBall}) {
+    for (const int id :
+         {card::kRedFastBeam, card::kRedBeam, card::kRedSlowBeam, card::kRedKillAll, card::kRedFireBall}) {
         startRun();
         parkHero();
         fireRed(id);
@@ -95,7 +96,8 @@ TEST_F(CardTest, FiringTheFireBallsAgainRefillsThemAndKeepsTheButton) {
 TEST_F(CardTest, YellowCardsFlyForTheirWholeSeconds) {
     startRun();
     const int& iconHidden = countEvents(battleevent::kYellowCardOff);
-    for (const auto& [id, frames] : {std::pair{5102, 120}, {5103, 120}, {5105, 120}, {5106, 120}, {5107, 120}, {5104, 121}}) {
+    for (const auto& [id, frames] :
+         {std::pair{5102, 120}, {5103, 120}, {5105, 120}, {5106, 120}, {5107, 120}, {5104, 121}}) {
         const float height = battle().getCurrentHeight();
         fireYellow(id, 2.9f);
         EXPECT_EQ(framesUntil<YellowCardNormalState>(fsm::yellowCard()), frames) << id;
