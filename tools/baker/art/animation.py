@@ -55,7 +55,8 @@ class Animation:
         for (bone, channel), line in self.timelines.items():
             sign = -1 if channel == "y" else 1
             keys = [[round(time, 4), value * sign, easing] for time, value, easing in line.keys]
-            timelines.append({"bone": bone, "channel": channel, "cycles": line.cycles, "phase": line.phase, "keys": keys})
+            timing = {"cycles": line.cycles, "phase": line.phase}
+            timelines.append({"bone": bone, "channel": channel, **timing, "keys": keys})
         return {"duration": self.duration, "timelines": timelines, "events": self.events}
 
 

@@ -104,7 +104,8 @@ class _SourceReader:
         # A JPEG file cannot carry its density.
         density = 1 if name.endswith(".jpg") else float(settings["density"])
         path = str(PurePosixPath(settings["folder"], name))
-        return Picture(name, self.source, path, self.painter.markup(statement.children), (*corner, width, height), density)
+        markup = self.painter.markup(statement.children)
+        return Picture(name, self.source, path, markup, (*corner, width, height), density)
 
     def _sheet(self, statement):
         settings = {**self.settings, **statement.options}
@@ -127,4 +128,5 @@ class _SourceReader:
         if bool(markup) == ("picture" in settings):
             raise statement.error("a particle system needs either a drawing or picture=FILE")
         drawing = (markup, bounds_of(markup), float(options["density"])) if markup else None
-        self.catalogue.particles.append(ParticleSystem(statement.words[0], self.source, settings, options["page"], drawing))
+        system = ParticleSystem(statement.words[0], self.source, settings, options["page"], drawing)
+        self.catalogue.particles.append(system)

@@ -116,7 +116,8 @@ def _around(x, y, rx, ry, turn):
 def _star(paint, x, y, outer, inner, points="5"):
     corners = int(points) * 2
     radii = (outer, inner)
-    return _path(paint, "M" + "L".join(_around(x, y, radii[i % 2], radii[i % 2], i / corners) for i in range(corners)), "z")
+    outline = [_around(x, y, radii[i % 2], radii[i % 2], i / corners) for i in range(corners)]
+    return _path(paint, "M" + "L".join(outline), "z")
 
 
 def _puff(paint, x, y, rx, ry, bumps="8", bulge="1.35"):
