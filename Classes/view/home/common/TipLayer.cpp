@@ -2,27 +2,19 @@
 
 #include "engine/scene/Director.h"
 #include "model/GuideIds.h"
-#include "model/Player.h"
 #include "model/PlayerEvents.h"
 #include "view/home/common/HomeOrder.h"
 #include "view/home/guide/GuideNodeLayer.h"
 
 using namespace engine;
 
-namespace {
-
-bool isGuideStepDue() {
-    return Player::getInstance()->getGuidID() == guide::kModeUnlockedTip;
-}
-
-}  // namespace
-
 bool TipLayer::init() {
     if (!loadLayout("TipLayer.json")) return false;
     m_okButton = find("m_ensureBtn");
     m_okButtonX = m_okButton->getPositionX();
     onTap(m_okButton, [this] {
-        if (isGuideStepDue()) finishGuide();
+        if (GuideNodeLayer::advance(guide::kModeUnlockedTip, guide::kStage6Continue))
+            Events::post(player_event::kGuide);
         answer(m_okHandler);
     });
     onTap("m_cancelBtn", [this] { answer(m_cancelHandler); });
@@ -46,7 +38,7 @@ void TipLayer::selectBtnType(TipBtnType type) {
 void TipLayer::show(const std::string& text) {
     selectBtnType(TipBtnType::kOk);
     present(text, nullptr, nullptr);
-    if (isGuideStepDue()) showGuide();
+    GuideNodeLayer::showAt({guide::kModeUnlockedTip}, m_okButton);
 }
 
 void TipLayer::show(const std::string& text, UIHandler::Closure onOk, UIHandler::Closure onCancel) {
@@ -69,25 +61,4 @@ void TipLayer::answer(RefPtr<MsgBoxUIHandler> handler) {
     m_cancelHandler.reset();
     setVisible(false);
     if (handler) handler->run();
-}
-
-void TipLayer::showGuide() {
-    removeGuideMarks();
-    const RefPtr<GuideNodeLayer> overlay = GuideNodeLayer::create();
-    overlay->setGuideNodeLayer(m_okButton);
-    if (Scene* scene = runningScene()) scene->addChild(overlay, home_z::kGuide);
-    m_guide = overlay;
-}
-
-void TipLayer::finishGuide() {
-    Player::getInstance()->setGuidID(guide::kStage6Continue);
-    removeGuideMarks();
-    Events::post(player_event::kGuide);
-}
-
-void TipLayer::removeGuideMarks() {
-    m_okButton->removeChildByTag(GuideNodeLayer::kHandTag);
-    m_okButton->setGlobalZ(0);
-    if (m_guide) m_guide->removeFromParent();
-    m_guide.reset();
 }

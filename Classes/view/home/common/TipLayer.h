@@ -24,13 +24,9 @@ private:
     void attach();
     void present(const std::string& text, UIHandler::Closure onOk, UIHandler::Closure onCancel);
     void answer(engine::RefPtr<MsgBoxUIHandler> handler);
-    void showGuide();
-    void finishGuide();
-    void removeGuideMarks();
 
     engine::Widget* m_okButton = nullptr;
     float m_okButtonX = 0;
-    engine::WeakPtr<engine::Node> m_guide;
     engine::RefPtr<MsgBoxUIHandler> m_okHandler;
     engine::RefPtr<MsgBoxUIHandler> m_cancelHandler;
 };
