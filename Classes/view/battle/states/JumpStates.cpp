@@ -259,7 +259,7 @@ void JumpPinballState::execute(BattleScene* scene) {
 
 void JumpPinballState::exit(BattleScene* scene) {
     states::pullDown(scene);
-    // The hero left some other way than by the exit spring, and could never jump again in this mode.
+    // A hero that leaves some other way than by the exit spring must still get its jump and its steering back.
     if (battle().getGameMod() == gamemode::kPinball) battle().setGameMod(gamemode::kClimb);
     battle().setControlEnble(true);
 }

@@ -114,7 +114,6 @@ TEST_F(CardTest, TheBigSprintDoublesTheBodyWhileItLasts) {
     startRun();
     fireYellow(card::kYellowBigSprint, 1);
     wait(0.5f);
-    shot("battle-big-sprint");
     EXPECT_EQ(heroBody().getSize(), (Size{72, 140}));
     EXPECT_EQ(heroBody().getVelocity(), Vec2(0, 1250));
     wait(0.6f);

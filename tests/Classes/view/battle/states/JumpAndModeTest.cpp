@@ -34,7 +34,6 @@ TEST_F(JumpTest, TheHeroWaitsForATapAndThenGoesRoundTheJumpCycle) {
     openBattle();
     wait(1);
     EXPECT_EQ(hero().getPosition(), Vec2(320, 300));
-    shot("battle-waiting");
 
     tap(kUpperHalf);
     ASSERT_TRUE(reaches<JumpUpState>(1));
@@ -72,7 +71,6 @@ TEST_F(JumpTest, TimedPropsRunOneFramePastZeroAndTheSuperShieldNever) {
     };
     step(120);
     EXPECT_EQ(shown(), 5);
-    shot("battle-props");
     step();
     EXPECT_EQ(shown(), 0);
 
@@ -87,7 +85,6 @@ TEST_F(GameModeTest, InWallModeTheHeroReachesEachWallAndClings) {
     const float height = battle().getCurrentHeight();
     step(30);
     EXPECT_EQ(battle().getCurrentHeight(), height + 300);
-    shot("battle-wall");
 
     for (int frames = 0; frames < 42; frames += 3) {
         const bool fromLeft = hero().getPositionX() < 320;
@@ -157,7 +154,6 @@ TEST_F(GameModeTest, TheRewardFlightEndsWithALaunchWhenItsCourseRunsOut) {
     battle().setCurrentPricePer(100);
     battle().changeGameMode(gamemode::kMonsterReward);
     wait(0.5f);
-    shot("battle-reward");
     EXPECT_TRUE(fsm::gameMode().isIn<GameModeReward>());
     EXPECT_EQ(battle().getCurrentPricePer(), 0);
     EXPECT_EQ(battle().getResultRewardTimes(), 1);
