@@ -15,6 +15,7 @@ STEERING = 420  # px/s; a full tilt gives about 600.
 HERO_START = (320, 300)
 FIRST_JUMP = 493
 SCROLL_LINE = 480  # The hero never gets higher on the screen, and the next set is chosen when he is this far into one.
+TALL_SCROLL_LINE = 720  # The same in a very tall window.
 BOUNCE_HEIGHT = 425  # From a ladder to the hero's head at the top of his jump.
 BOUNCE_WIDTH = 76  # The hero with a margin on each side.
 PATROL_START = range(60, 501)
@@ -90,7 +91,7 @@ def _check_way_up(ladder_set):
     """A flight may end on any ladder, so none may be a dead end."""
     ladder_set.require(ladder_set.with_role(*FOOTHOLDS), "there is no ladder")
     if ladder_set.use == "finish":
-        goal = SCROLL_LINE - MAX_GAP
+        goal = TALL_SCROLL_LINE - MAX_GAP
     elif ladder_set.use == "gate":
         hole = ladder_set.with_role("hole")[0]
         goal = hole.y - hole.kind.height / 2 - MAX_GAP

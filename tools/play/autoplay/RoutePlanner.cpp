@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
+#include <cmath>
 
 #include "engine/scene/Director.h"
 #include "view/battle/world/ObjectTags.h"
@@ -45,9 +45,12 @@ constexpr float kUsualHop = 180;
 /// A pickup now beats the same pickup on the next hop, or the hero would put it off for ever.
 constexpr float kLaterPickup = 0.6f;
 
-constexpr float kHitMargin = 8;
+constexpr float kHitMargin = 12;
 constexpr float kNearMargin = 30;
 constexpr int kBlinkMargin = 5;
+constexpr float kDoubtOfMovingPrey = 0.2f;
+/// A slim chance is still better than none.
+constexpr float kDoubtAtEdge = 0.95f;
 
 using Values = std::array<float, kColumns>;
 
@@ -121,6 +124,7 @@ private:
         float centre;
         float sure;
         float possible;
+        float doubt;  // the chance that it fails even where it is sure
         Values values;
     };
     struct Frame {
@@ -224,7 +228,7 @@ private:
             if (verticalGap(thing, index) > -kHitMargin) continue;
             const float reach = thing.size.width / 2;
             const Values values = lastValues(thing.centre.y + throwOf(thing.tag));
-            m_frames[index].endings.push_back({thing.centre.x, reach, reach + kHalfWidth, values});
+            m_frames[index].endings.push_back({thing.centre.x, reach, reach + kHalfWidth, 0, values});
         }
     }
 
@@ -237,12 +241,14 @@ private:
             const int when = m_arc.start + index;
             const bool grazing =
                 m_arc.gravity != 0 && m_frames[index].speed > 2 * kSurelyFalling && when > kBounceFrames;
+            const float doubt = isStompable(thing.tag) && thing.velocity != engine::Vec2{} ? kDoubtOfMovingPrey : 0;
             const bool early = thing.isThereAt(std::max(0, when - kBlinkMargin));
             const bool late = thing.isThereAt(when + kBlinkMargin);
             if (!early && !late) return;
             const float reach = thing.size.width / 2;
             m_frames[index].endings.push_back({placeOf(thing, index).x, early && late && !grazing ? reach + 4 : -1,
-                                               reach + kHalfWidth + kHitMargin, valuesAfterLanding(thing, index)});
+                                               reach + kHalfWidth + kHitMargin, doubt,
+                                               valuesAfterLanding(thing, index)});
             return;
         }
     }
@@ -307,8 +313,7 @@ private:
             const float touching = ending.values[column];
             const float worse = std::min(touching, values[column]);
             const bool sure = std::abs(xOf(column) - ending.centre) <= ending.sure;
-            // A slim chance is still better than none.
-            values[column] = sure ? touching : worse + (touching - worse) / 20;
+            values[column] = std::lerp(touching, worse, sure ? ending.doubt : kDoubtAtEdge);
         }
     }
 
