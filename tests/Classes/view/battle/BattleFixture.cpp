@@ -66,6 +66,7 @@ void BattleFixture::openBattle() {
     const auto next = BattleScene::create();
     if (!next) throw std::runtime_error("No battle scene: " + reportedMissing());
     enter(next);
+    m_eventCounts.clear();
 }
 
 void BattleFixture::startRun() {

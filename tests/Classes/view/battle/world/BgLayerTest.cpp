@@ -1,0 +1,68 @@
+#include "view/battle/world/BgLayer.h"
+
+#include "tests/Classes/view/battle/world/WorldFixture.h"
+#include "view/battle/control/BattleEvents.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class BgLayerTest : public WorldFixture {
+protected:
+    enum Depth { kStill = 1, kPre = 2, kMid = 3, kBottom = 4, kWalls = 7 };
+
+    /// The y of everything visible at that depth.
+    std::vector<float> shownAt(Depth depth) {
+        std::vector<float> heights;
+        for (const Node* child : battleScene().getBgLayer()->getChildren()) {
+            if (child->getLocalZ() == depth && child->isVisible()) heights.push_back(child->getPositionY());
+        }
+        return heights;
+    }
+
+    void changeMode(int mode) {
+        battle().setGameMod(mode);
+        BattleScene::notify({.type = HeroNtf::kScenery});
+    }
+};
+
+TEST_F(BgLayerTest, PlanesScrollAtTheirOwnSpeedsAndWrap) {
+    openBattle();
+    scroll(100);
+    EXPECT_THAT(shownAt(kPre), ElementsAre(-50, 910, 1870, 2830));
+    EXPECT_THAT(shownAt(kMid), ElementsAre(400, 1360, 2320, 3280));
+    EXPECT_THAT(shownAt(kBottom), ElementsAre(-80));
+    scroll(1900);
+    EXPECT_THAT(shownAt(kPre), ElementsAre(2840, -40, 920, 1880));
+    EXPECT_THAT(shownAt(kBottom), IsEmpty());
+}
+
+TEST_F(BgLayerTest, OnlyAStageKeepsItsGroundThroughAnEarlySwitch) {
+    openBattle();
+    Events::post(battleevent::kBgRefresh);
+    EXPECT_THAT(shownAt(kBottom), IsEmpty());
+
+    setStage();
+    setCodes("2001", "Q3-floor-empty");
+    openBattle();
+    EXPECT_EQ(battleScene().getBgLayer()->getBgSolidName(), "Scene3_BG.jpg");
+    EXPECT_THAT(shownAt(kBottom), ElementsAre(0));
+}
+
+TEST_F(BgLayerTest, ModesBringTheirSceneryAndTakeItAway) {
+    openBattle();
+    changeMode(gamemode::kReward);
+    EXPECT_EQ(battleScene().getBgLayer()->getBgSolidName(), "SceneBonus_BG.jpg");
+    EXPECT_EQ(shownAt(kStill).size(), 1u);
+
+    changeMode(gamemode::kWall);
+    scroll(10);
+    EXPECT_THAT(shownAt(kWalls), ElementsAre(-10, 1196));
+    battle().setSceneBgMode(2);
+    changeMode(gamemode::kClimb);
+    EXPECT_THAT(shownAt(kWalls), IsEmpty());
+}
+
+}  // namespace
