@@ -58,7 +58,10 @@ TEST_F(BulletLayerTest, ALateSwipeScoresOnce) {
     rain(R"("total": 1, "1": 4)");
     battle().setAddBullet(0.1f);
     hero().setPosition(320, 400);
-    for (const Case& c : {Case{{30, 100}, 6600, 1}, {{0, 150}, 6380, 0}, {{0, 200}, 5500, 0}, {{40, 100}, 5000, 0},
+    for (const Case& c : {Case{{30, 100}, 6600, 1},
+                          {{0, 150}, 6380, 0},
+                          {{0, 200}, 5500, 0},
+                          {{40, 100}, 5000, 0},
                           {{0, 0}, 5000, 0}}) {
         missiles()[0]->setPosition(Vec2(320, 435) + c.gap);
         battle().setResultScore(5000);

@@ -1,5 +1,5 @@
-#include "model/Player.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "model/Player.h"
 #include "tests/Classes/view/battle/world/WorldFixture.h"
 #include "view/battle/hero/HeroLayer.h"
 
@@ -107,9 +107,9 @@ TEST_F(LadderLayerTest, LaddersGiveWayBreakOrVanishUnderTheHero) {
         bool keepsBody;
     };
     const Case cases[] = {
-        {"LadderNormal_Medium", true, false, true},     {"LadderWeaken_Medium", true, false, true},
-        {"LadderOnce_Medium", true, true, false},       {"LadderOnce_short", true, true, false},
-        {"LadderBroken_Medium__1", false, true, true},  {"LadderBroken_Medium__2", false, true, true},
+        {"LadderNormal_Medium", true, false, true},    {"LadderWeaken_Medium", true, false, true},
+        {"LadderOnce_Medium", true, true, false},      {"LadderOnce_short", true, true, false},
+        {"LadderBroken_Medium__1", false, true, true}, {"LadderBroken_Medium__2", false, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -166,8 +166,11 @@ TEST_F(LadderLayerTest, ANamedSetPausesTheRunOneFetchAheadAtItsTutorialStepOnly)
         bool pauses;
         bool hidesHero;
     };
-    for (const Case& c : {Case{"G014", 15, false, false}, {"G014", 16, true, false}, {"G005", 7, true, true},
-                          {"G005", 11, false, false}, {"G039", 26, true, false}}) {
+    for (const Case& c : {Case{"G014", 15, false, false},
+                          {"G014", 16, true, false},
+                          {"G005", 7, true, true},
+                          {"G005", 11, false, false},
+                          {"G039", 26, true, false}}) {
         SCOPED_TRACE(c.next + std::to_string(c.guideId));
         newController();
         setStage();

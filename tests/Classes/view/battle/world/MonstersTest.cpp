@@ -99,8 +99,10 @@ TEST_F(MonstersTest, EachCardReachesItsOwnPartOfTheScreen) {
         int coins;
     };
     const Case cases[] = {
-        {card::kRedBigGun, battleevent::kBigGun, 2, 0}, {card::kRedBigGunToo, battleevent::kBigGun, 1, 0},
-        {card::kRedSun, battleevent::kSun, 4, 10},      {card::kRedKillAll, nullptr, 4, 0},
+        {card::kRedBigGun, battleevent::kBigGun, 2, 0},
+        {card::kRedBigGunToo, battleevent::kBigGun, 1, 0},
+        {card::kRedSun, battleevent::kSun, 4, 10},
+        {card::kRedKillAll, nullptr, 4, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.card);

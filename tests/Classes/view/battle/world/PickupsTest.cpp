@@ -16,7 +16,8 @@ protected:
         // Layouts name the first playmate, and get the one of the player's level. Its looks do not matter.
         Player::getInstance()->setAttributeScore(7);
         for (const char* extension : {".json", ".atlas"}) {
-            writeResource(std::string("PropPlaymates7") + extension, Files::read(std::string("PropGold") + extension).value());
+            writeResource(std::string("PropPlaymates7") + extension,
+                          Files::read(std::string("PropGold") + extension).value());
         }
     }
     void touch(int objectTag) { ladders().handleCollide(findObject(objectTag), tag::kHero); }
@@ -32,7 +33,10 @@ TEST_F(PickupsTest, CoinsAreCollectedWithinReachOnly) {
 }
 
 TEST_F(PickupsTest, AMagnetPullsWhatIsOnScreenExceptGemsEvenAfterItEnds) {
-    climbAmong({{"PropGold", 600, 900}, {"PropSilver", 500, 800}, {"PropPlaymates1", 400, 700}, {"PropGem", 300, 600},
+    climbAmong({{"PropGold", 600, 900},
+                {"PropSilver", 500, 800},
+                {"PropPlaymates1", 400, 700},
+                {"PropGem", 300, 600},
                 {"PropGold", 300, 1000}});
     const Node* gold = findObject(tag::waiting(tag::kGold));
     const Vec2 home = gold->getPosition();
@@ -55,8 +59,8 @@ TEST_F(PickupsTest, TheGoldCardRaisesWhatCoinsPay) {
         bool pulled;
         int coins;
     };
-    for (const Case& c : {Case{"PropGold", false, 15}, {"PropSilver", false, 2}, {"PropGold", true, 25},
-                          {"PropSilver", true, 2}}) {
+    for (const Case& c :
+         {Case{"PropGold", false, 15}, {"PropSilver", false, 2}, {"PropGold", true, 25}, {"PropSilver", true, 2}}) {
         SCOPED_TRACE(c.coins);
         climbAmong({{c.path, 400, 300}});
         battle().insertCardVar(card::kBlue, card::kBlueGold, 1, 10, 50);
@@ -110,7 +114,10 @@ TEST_F(PickupsTest, AStarFillsTheMeterInTheEndlessClimbAndIsCountedInAStage) {
 }
 
 TEST_F(PickupsTest, PropsActOnceWhenTheHeroMeetsThem) {
-    climbAmong({{"PropShield", 100, 300}, {"PropReverse", 250, 300}, {"PropMedicine", 420, 300}, {"PropGem", 580, 300},
+    climbAmong({{"PropShield", 100, 300},
+                {"PropReverse", 250, 300},
+                {"PropMedicine", 420, 300},
+                {"PropGem", 580, 300},
                 {"PropTrampoline", 300, 100}});
     battle().setAddProp(1);
     battle().setResultScore(0);
@@ -135,7 +142,9 @@ TEST_F(PickupsTest, PropsActOnceWhenTheHeroMeetsThem) {
 }
 
 TEST_F(PickupsTest, SoulstonesArmTheirCardsUnlessCardsAreForbidden) {
-    climbAmong({{"PropSoulstone_Red", 100, 700}, {"PropSoulstone_Red", 250, 700}, {"PropSoulstone_Yellow", 400, 700},
+    climbAmong({{"PropSoulstone_Red", 100, 700},
+                {"PropSoulstone_Red", 250, 700},
+                {"PropSoulstone_Yellow", 400, 700},
                 {"PropSoulstone_Blue", 550, 700}});
     const int& armed = countEvents(battleevent::kRedCardOn);
     battle().setPropCardForbid(true);
@@ -164,7 +173,8 @@ TEST_F(PickupsTest, TheFlightAfterDeathGathersOnlyCoins) {
 }
 
 TEST_F(PickupsTest, FireworksScatterCoinsThatSparkleWhereTheyAreTaken) {
-    writeResource("yh.json", R"({"yh": [{"x": 0, "y": 0, "path": "PropGold"}, {"x": 200, "y": 0, "path": "PropGold"}]})");
+    writeResource("yh.json",
+                  R"({"yh": [{"x": 0, "y": 0, "path": "PropGold"}, {"x": 200, "y": 0, "path": "PropGold"}]})");
     climbAmong({});
     BattleScene::notify({.type = HeroNtf::kMissile, .code = card::kBlueFireworks, .heroY = 100});
     wait(0.2f);
