@@ -152,6 +152,16 @@ bool isWithin(const Node* node, const Node* ancestor) {
     return node != nullptr;
 }
 
+std::vector<std::string> shownScreens() {
+    std::vector<Node*> screens{runningScene()};
+    collectShown(
+        *runningScene(), [](const Node& node) { return dynamic_cast<const Layer*>(&node) && isOfTheGame(node); },
+        screens);
+    std::vector<std::string> names;
+    for (const Node* screen : screens) names.push_back(className(*screen));
+    return names;
+}
+
 std::string describe(const Node* node) {
     if (!node) return "nothing";
     std::string path = node->getName().empty() ? className(*node) : node->getName();

@@ -27,6 +27,8 @@ engine::Node* swallowerAt(engine::Vec2 location);
 std::vector<engine::Node*> reachableTargets();
 bool isWithin(const engine::Node* node, const engine::Node* ancestor);
 
+/// The classes of the running scene and of the shown layers of the game in it, back to front.
+std::vector<std::string> shownScreens();
 /// The names from the screen down to the node.
 std::string describe(const engine::Node* node);
 /// One line for each shown node that has a name, a text or a class of the game's.

@@ -5,7 +5,8 @@ namespace play {
 const std::vector<Step>& allSteps() {
     static const std::vector<Step> steps = [] {
         std::vector<Step> all;
-        for (const auto family : {inputSteps(), checkSteps(), worldSteps(), gallerySteps(), accountSteps()})
+        for (const auto family :
+             {inputSteps(), monkeySteps(), checkSteps(), worldSteps(), gallerySteps(), accountSteps()})
             all.insert(all.end(), family.begin(), family.end());
         return all;
     }();

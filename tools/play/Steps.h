@@ -31,6 +31,7 @@ void runStep(Playground& game, const Line& line);
 
 // The families that allSteps() is made of, one source file each.
 std::span<const Step> inputSteps();
+std::span<const Step> monkeySteps();
 std::span<const Step> checkSteps();
 std::span<const Step> worldSteps();
 std::span<const Step> gallerySteps();
