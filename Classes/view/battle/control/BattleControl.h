@@ -158,6 +158,9 @@ public:
     bool pvpDie();
     bool sendResult(int endType, float height, float score, float meter);
     void pvpProtocolAck(int command, LevelManage* body);
+    /// The link tells of its end here, whichever scene is running.
+    void pvpLinkLost();
+    /// Settles the race and leaves it; once for each startFighting().
     void pvpGameOver();
     engine::RefPtr<engine::Scene> getPvpScene();
     /// Ends the match, and closes the link half a second later.

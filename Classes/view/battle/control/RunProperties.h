@@ -324,8 +324,10 @@ public:
     using EndAck = std::function<bool(float height, float score, float meter, float win)>;
 
     PROPERTY(bool, IsPvpRunning);
-    PROPERTY(bool, IsResult);  ///< the race has been started
-    PROPERTY(int, EndType);    ///< a pvpend
+    PROPERTY(bool, IsResult);     ///< the race has been started
+    PROPERTY(bool, PvpAwaitsGo);  ///< an opponent is named, and the start signal has not come
+    PROPERTY(bool, PvpSettled);   ///< the race's score has been totalled
+    PROPERTY(int, EndType);       ///< a pvpend
     PROPERTY(int, PvpTime);
     PROPERTY(int, PvpCount);
     PROPERTY(float, PvpPlayerPos);
