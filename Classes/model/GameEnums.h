@@ -50,6 +50,14 @@ inline constexpr int kCount = 30;
 inline constexpr int kLocked = -1;
 inline constexpr int kOpen = 0;
 inline constexpr int kMaxStars = 3;
+
+constexpr bool isNumber(int number) {
+    return number >= 1 && number <= kCount;
+}
+/// Every fifth stage after the first is opened with stars, not by winning the stage before it.
+constexpr bool isGate(int number) {
+    return isNumber(number) && number > 1 && number % 5 == 1;
+}
 }  // namespace stage
 
 /// How the hero is steered.

@@ -193,6 +193,10 @@ bool Player::roleUp(int roleId) {
     return true;
 }
 
+int Player::getStageLevel(int index) const {
+    return index >= 0 && index < std::ssize(m_StageList) ? m_StageList[index]->value : stage::kLocked;
+}
+
 void Player::setStageLevel(int index, int value) {
     if (index >= 0 && index < std::ssize(m_StageList)) m_StageList[index]->value = value;
 }

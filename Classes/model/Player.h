@@ -218,6 +218,8 @@ public:
 
     /// `index` counts from 0; one outside the list is ignored.
     void setStageLevel(int index, int value);
+    /// A stage that the list does not have counts as locked.
+    int getStageLevel(int index) const;
 
     /// The credentials of the automatic login; empty when there are none. The password is kept in the platform's
     /// protected storage.

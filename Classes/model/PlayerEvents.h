@@ -8,5 +8,7 @@ inline constexpr const char* kApplyCount = "Refresh_applyCount";
 inline constexpr const char* kTaskCount = "Refresh_taskCount";
 inline constexpr const char* kRoleList = "Refresh_roleList";
 inline constexpr const char* kGuide = "Refresh_guide";
+inline constexpr const char* kAttribute = "Refresh_attribute";
+inline constexpr const char* kUnlockNormalMode = "State_unlockNormalMode";
 inline constexpr const char* kEquipBuddy = "Refresh_equipBuddy";
 }  // namespace player_event

@@ -4,4 +4,7 @@
 #include "view/home/common/ScreenLayer.h"
 
 // STANDIN
-class PersonalInfoLayer : public ScreenLayer, public NodeSingleton<PersonalInfoLayer> {};
+class PersonalInfoLayer : public ScreenLayer, public NodeSingleton<PersonalInfoLayer> {
+public:
+    void onToucnEventHeadImg(const std::string& /*userName*/) {}
+};

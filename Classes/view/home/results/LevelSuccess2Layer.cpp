@@ -1,0 +1,210 @@
+#include "view/home/results/LevelSuccess2Layer.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/skeleton/SkeletonNode.h"
+#include "model/Player.h"
+#include "model/PlayerEvents.h"
+#include "network/Network.h"
+#include "tool/QelFormat.h"
+#include "view/battle/control/BattleControl.h"
+#include "view/home/common/AssetsLayer.h"
+#include "view/home/common/CountUp.h"
+#include "view/home/common/MySpineHelper.h"
+#include "view/home/common/MyUIHelper.h"
+#include "view/home/guide/GuideNodeLayer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kLongCountFrames = 180;
+constexpr int kShortCountFrames = 120;
+constexpr int kStarTrack = 1;
+constexpr int kStageBeforeEndless = 6;
+constexpr char kPerfectCoins[] = "1000";
+
+constexpr std::pair<int, int> kStarsToContinue[] = {
+    {guide::kStage1Stars, guide::kStage1Continue}, {guide::kStage2Stars, guide::kStage2Continue},
+    {guide::kStage3Stars, guide::kStage3Continue}, {guide::kStage4Stars, guide::kStage4Continue},
+    {guide::kStage5Stars, guide::kStage5Continue}, {guide::kStage6Fight, guide::kStage6Continue},
+};
+
+Player& player() {
+    return *Player::getInstance();
+}
+
+/// The player model's hooks for a finished run. The server does the bookkeeping, so they change nothing.
+void announceRun() {
+    constexpr int kEnd = -1;
+    player().assetConsume(asset::kPower, 1);
+    player().assetAdd(asset::kCoin, battle().getResultGold());
+    // An amount, then the task conditions that it counts for.
+    player().checkCurTask(battle().getResultHeroHP(), 1, 8, 9, 107, kEnd);
+    player().checkCurTask(1, 3, kEnd);
+    player().checkCurTask(battle().getResultAttackTimes(), 5, 105, kEnd);
+    player().checkCurTask(battle().getResultBossTimes(), 7, 15, kEnd);
+    player().checkCurTask(battle().getResultTotal(), 11, 12, 103, 111, kEnd);
+    player().checkCurTask(battle().getResultSpriteTimes(), 13, kEnd);
+    player().checkCurTask(battle().getResultSpringTimes(), 14, kEnd);
+    player().checkCurTask(2, 104, kEnd);
+    if (player().getRoleId() == role::kSecond) player().checkCurTask(1, 108, kEnd);
+}
+
+void announcePerfectReward() {
+    player().assetAdd(asset::kDiamond, 5);
+    player().assetAdd(asset::kPower, 1);
+    player().assetAdd(asset::kCoin, 2000);
+    AssetsLayer::getInstance()->refreshAssets();
+}
+
+RunReport stageReport(int stageNumber) {
+    RunReport run;
+    run.stagenow = stageNumber;
+    run.star = battle().getLevelStar();
+    run.getcoin = battle().getResultGold();
+    run.score = battle().getResultTotal();
+    run.high = battle().getResultHeight();
+    run.attack = battle().getResultAttackTimes();
+    run.reward = battle().getResultRewardTimes();
+    run.surpass = battle().getResultPassTimes();
+    run.sprint = battle().getResultSpriteTimes();
+    run.spring = battle().getResultSpringTimes();
+    run.boss = battle().getResultBossTimes();
+    run.jumpagain = battle().getResultJumpAgainTimes();
+    run.flycoin = battle().getResultGemTimes();
+    run.revive = battle().getResourrectionBuy();
+    run.footstep = battle().getDeadPedalIndex();
+    return run;
+}
+
+/// Stores a better result and opens the next stage, unless that is a gate. False when the result is no better.
+bool recordStars(int stageNumber, int stars) {
+    const int index = stageNumber - 1;
+    const int starsBefore = std::max(player().getStageLevel(index), 0);
+    if (stars <= starsBefore) return false;
+    if (!stage::isGate(stageNumber + 1) && player().getStageLevel(index + 1) == stage::kLocked) {
+        player().setStageLevel(index + 1, stage::kOpen);
+    }
+    player().setStageLevel(index, stars);
+    player().setStageStarNum(player().getStageStarNum() + stars - starsBefore);
+    return true;
+}
+
+std::string bonusText(float share) {
+    return QelFormat("+%.1f%%", share * 100);
+}
+
+}  // namespace
+
+bool LevelSuccess2Layer::init() {
+    if (!loadLayout("LevelSuccess2Layer.json")) return false;
+    m_countUp = add(CountUp::create());
+    onTap(
+        "m_parentPal", [this] { m_countUp->finish(); }, TapSound::kNone);
+    onTap(
+        "m_continueBtn", [this] { goOn(); }, TapSound::kClose);
+    onTap("m_shareBtn", [this] { playNextStage(); });
+
+    GuideNodeLayer::showAt({guide::kStage2Start}, find("m_continueBtn"));
+    listen(player_event::kGuide, [this] { GuideNodeLayer::showAt({guide::kStage6Continue}, find("m_continueBtn")); });
+    return true;
+}
+
+void LevelSuccess2Layer::onEnter() {
+    readStage();
+    gameResult();
+    refreshInfo();
+    loadSpine(battle().getLevelStar());
+}
+
+void LevelSuccess2Layer::gameResult() {
+    announceRun();
+    if (!stage::isNumber(m_stage)) return;
+    const RunReport run = stageReport(m_stage);
+    const auto show = whileOpen([this](bool firstPerfect) { showRecorded(firstPerfect); });
+    Network::getInstance()->do_GameEnd_Req(run, [run, show](const AckInfo& ack) {
+        if (!ack.succeeded()) return logRefusal("GameEnd", ack);
+        const bool improved = recordStars(run.stagenow, run.star);
+        show(improved && run.star == stage::kMaxStars);
+    });
+}
+
+void LevelSuccess2Layer::showRecorded(bool firstPerfect) {
+    if (!firstPerfect) return guideToContinue();
+    announcePerfectReward();
+    perfectRewardPal();
+}
+
+void LevelSuccess2Layer::refreshInfo() {
+    setText("m_scorePlusNumLab", bonusText(battle().getAddScore()));
+    setText("m_goldPlusNumLab", bonusText(battle().getAddGold()));
+    m_countUp->count(find<TextWidget>("m_scoreLabA"), battle().getResultTotal(), kLongCountFrames);
+    m_countUp->count(find<TextWidget>("m_nowScoreLabA"), battle().getResultScore(), kShortCountFrames);
+    m_countUp->count(find<TextWidget>("m_resultHpLabA"), battle().getResultHeroHP(), kLongCountFrames);
+    m_countUp->count(find<TextWidget>("m_gameOverGoldNumLabA"), battle().getResultGold(), kShortCountFrames);
+    m_countUp->start();
+}
+
+void LevelSuccess2Layer::loadSpine(int stars) {
+    MySpineHelper::addCentred(find("m_bgSpine"), "StageClear2", "EffectWait", true);
+    Widget* holder = find("m_starSpine");
+    SkeletonNode* starSpine = holder->add(SkeletonNode::create("StageClear1"));
+    starSpine->setPosition(holder->getContentSize().centre());
+    if (stars < 1 || stars > stage::kMaxStars) return log("[ERROR] (LevelModeResultLayer) {starNum}");
+    starSpine->setAnimation(kStarTrack, QelFormat("EffectIn%d", stars), false);
+}
+
+void LevelSuccess2Layer::perfectRewardPal() {
+    const RefPtr<Widget> panel = Layout::load("LevelRewardLayer.json");
+    if (!panel) return guideToContinue();
+    open(panel);
+    panel->find<TextWidget>("goldNumLabA")->setText(kPerfectCoins);
+    Widget* button = panel->find("m_ensureBtn");
+    onTap(button, whileOpen([this, panel = panel.get()] { onTouchEventPerfectRewardPal(panel); }));
+
+    GuideNodeLayer::showAt(
+        {guide::kStage1Stars, guide::kStage2Stars, guide::kStage3Stars, guide::kStage4Stars, guide::kStage5Stars},
+        button);
+    // Stage 6 has no step of its own for the stars, so it borrows their picture.
+    if (GuideNodeLayer::advance(guide::kStage6Fight, guide::kThreeStarPicture)) {
+        GuideNodeLayer::show(button);
+        player().setGuidID(guide::kStage6Fight);
+    }
+}
+
+void LevelSuccess2Layer::onTouchEventPerfectRewardPal(Node* panel) {
+    if (!GuideNodeLayer::advance(guide::kStage6Fight, guide::kModeUnlockedTip)) guideToContinue();
+    if (m_stage == kStageBeforeEndless) {
+        Events::post(player_event::kUnlockNormalMode);
+        MyUIHelper::winTipsByStringInfo("tip_normalModeUnlock");
+    }
+    panel->removeFromParent();
+}
+
+void LevelSuccess2Layer::guideToContinue() {
+    for (const auto& [from, to] : kStarsToContinue) {
+        if (GuideNodeLayer::advance(from, to)) return GuideNodeLayer::show(find("m_continueBtn"));
+    }
+}
+
+void LevelSuccess2Layer::goOn() {
+    log("Guide ID : %d", player().getGuidID());
+    // The tutorial goes on in the main menu, so it opens no map. Showing these steps has moved the id on already.
+    if (GuideNodeLayer::isAt(
+            {guide::kStage2Start, guide::kStage3Start, guide::kOpenRoles, guide::kTask2Open, guide::kTask3Open})) {
+        GuideNodeLayer::dismiss();
+        close();
+    } else if (GuideNodeLayer::advanceFrom({guide::kStage6Continue})) {
+        close();
+    } else {
+        leaveForMap();
+    }
+    Events::post(player_event::kGuide);
+}
+
+void LevelSuccess2Layer::playNextStage() {
+    GuideNodeLayer::advanceFrom({guide::kStage1Stars, guide::kStage1Continue - 1});
+    leaveForStage(m_stage + 1);
+}
