@@ -1,5 +1,5 @@
 """One module for each kind of source. Each has `plan(content)`, which takes the content folder and yields Jobs."""
 
-from . import artwork, battle_tables, copies, courses, database
+from . import artwork, battle_tables, copies, courses, database, sounds
 
-KINDS = [artwork, battle_tables, copies, courses, database]
+KINDS = [artwork, battle_tables, copies, courses, database, sounds]

@@ -1,0 +1,1 @@
+"""Music and effects, synthesised from text scores."""
