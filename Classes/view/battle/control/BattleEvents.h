@@ -40,7 +40,4 @@ inline constexpr char kRewardLevelsEnd[] = "event_reward_levels_end";
 inline constexpr char kBattleLevelsEnd[] = "event_battle_levels_end";
 inline constexpr char kVortexTouched[] = "event_vortex_touched";
 
-// To the PvP screens.
-inline constexpr char kPvpOpponentFound[] = "EVENT_PVP_1301";
-
 }  // namespace battleevent
