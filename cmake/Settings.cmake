@@ -11,6 +11,7 @@ set(POMBLE_SHARE_APP_KEY "000000000000" CACHE STRING "Application key for the sh
 set(POMBLE_WECHAT_APP_ID "xx0000000000000000" CACHE STRING "WeChat application id: two letters, 16 hexadecimal digits")
 set(POMBLE_IMAGE_HOST "pomble.example" CACHE STRING "Host of the picture that a shared invitation shows")
 set(POMBLE_WEB_SITE "https://pomble.example/" CACHE STRING "Address that a shared invitation links to")
+set(POMBLE_DEFAULT_PASSWORD "480917" CACHE STRING "Text that the password field of the login panel starts with")
 option(POMBLE_REDUCED_SCALE "Build for art at reduced scale" OFF)
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in ${CMAKE_BINARY_DIR}/generated/BuildSettings.h @ONLY)

@@ -79,6 +79,8 @@ void Player::forgetLogin() {
     setUsernameLocal(kNoCredential);
     setPasswordLocal(kNoCredential);
     m_HomeSceneCounter = 0;
+    // The next account must not jump over tutorial steps that only this one has paid for.
+    m_OldGuideID = 0;
     // With a token the title screen would let the player in without a login.
     m_Token.clear();
 }

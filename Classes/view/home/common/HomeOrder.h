@@ -4,6 +4,8 @@
 namespace home_z {
 
 constexpr int kCurrencyBar = 19;
+/// The result screens and the notice board, counted from the main menu.
+constexpr int kAboveCurrencyBar = 21;
 constexpr int kDialog = 99;
 constexpr int kToast = 99;
 constexpr int kMask = 100;

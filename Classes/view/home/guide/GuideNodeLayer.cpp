@@ -26,8 +26,6 @@ constexpr float kSkipDelay = 0.1f;
 constexpr float kTallDesignHeight = 1136;
 /// Room for the hand, between the target and the hint.
 constexpr float kHintGap = 64;
-/// Room for the skip button, above the hint.
-constexpr float kHintTopMargin = 90;
 
 WeakPtr<GuideNodeLayer> g_current;
 
@@ -149,7 +147,8 @@ void GuideNodeLayer::mark(Node* node) {
     schedule("placeHint", 0, [this](float) { placeHint(); });
 }
 
-/// One layout serves many targets, so its hint goes above the target, or below when there is no room.
+/// One layout serves many targets, so its hint goes below the target, where it hides no dialog's text, or above
+/// when there is no room.
 void GuideNodeLayer::placeHint() {
     const RefPtr<Node> target = m_target.lock();
     Widget* hint = layout()->tryFind("guideHint");
@@ -158,8 +157,7 @@ void GuideNodeLayer::placeHint() {
     const float height = hint->getContentSize().height;
     const float above = target->toWorld(size.at(0.5f, 1)).y + kHintGap + height / 2;
     const float below = target->toWorld(size.at(0.5f, 0)).y - kHintGap - height / 2;
-    const bool fitsAbove = above + height / 2 + kHintTopMargin <= windowSize().height;
-    hint->setPositionY(fitsAbove ? above : std::max(below, height / 2));
+    hint->setPositionY(below >= height / 2 ? below : above);
 }
 
 void GuideNodeLayer::release(float targetGlobalZ) {

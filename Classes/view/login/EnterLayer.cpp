@@ -1,0 +1,169 @@
+#include "view/login/EnterLayer.h"
+
+#include <array>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/render/Picture.h"
+#include "engine/skeleton/SkeletonNode.h"
+#include "model/Player.h"
+#include "network/Network.h"
+#include "view/battle/world/LevelBook.h"
+#include "view/home/common/Caches.h"
+#include "view/home/common/MySpineHelper.h"
+#include "view/home/common/MyUIHelper.h"
+#include "view/home/common/NetworkConnectLayer.h"
+#include "view/home/shell/HomeScene.h"
+#include "view/home/shell/RoleFigures.h"
+#include "view/login/CreateRoleLayer.h"
+#include "view/login/Credentials.h"
+#include "view/login/LoginLayer.h"
+#include "view/login/RankLastWeekLayer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kLogoSeconds = 1.5f;
+constexpr float kLogoTick = 0.1f;
+
+constexpr const char* kLogoStep = "logo";
+constexpr const char* kPreloadStep = "preload";
+constexpr const char* kAwaitRanksStep = "awaitRanks";
+
+constexpr std::array kSheets = {"BattleUI.plist",
+                                "Scene1.plist",
+                                "Scene2.plist",
+                                "Scene3.plist",
+                                "SceneBonus.plist",
+                                "BattleUINew.plist",
+                                "ladder_bomb_action.plist",
+                                "battle_ui_layer.plist",
+                                "props_action_1.plist",
+                                "torpedo_warning.plist",
+                                "monster_bomb.plist",
+                                "action_Monster.plist",
+                                "GuardBrand.plist",
+                                "FriendHelpAndMagnet.plist",
+                                "Ready_Go.plist",
+                                "propWarning.plist",
+                                "Hide_Ladder.plist",
+                                "Coin_Animation.plist",
+                                "CoinEffectFrame.plist"};
+
+/// Once in the life of the application.
+void readLadderBooks() {
+    Player& player = *Player::getInstance();
+    if (player.getLocalLoginCount() != 0) return;
+    LevelBook::getInstance()->readJson();
+    LevelBook::getInstance()->readLadderJson();
+    player.setLocalLoginCount(1);
+}
+
+/// The figure idles, and turns a somersault every `period` seconds.
+void perform(SkeletonNode* figure, float period) {
+    figure->schedule("somersault", period, [figure](float) { figure->setAnimation(1, "Event", false); });
+}
+
+}  // namespace
+
+void EnterLayer::onEntered() {
+    if (!loadUI()) return;
+    schedule(kLogoStep, kLogoTick, [this](float dt) { logoDelaySchedule(dt); });
+}
+
+void EnterLayer::onExit() {
+    Audio::stopMusic();
+    Audio::stopAllEffects();
+}
+
+bool EnterLayer::loadUI() {
+    Picture::forgetSheets();
+    purgeCaches();
+    if (!loadLayout("EnterLayer.json")) return false;
+    onTap("m_enterBtn", [this] { onEnterButton(); });
+    MyUIHelper::loadParticle(find("m_enterBgImg"), "UIBG_2.plist", 0);
+    addCast();
+    return true;
+}
+
+void EnterLayer::addCast() {
+    // Periods that seldom meet, so that the four take turns.
+    constexpr std::array<float, role::kCount> kPeriods = {2.9f, 7.1f, 4.7f, 10.3f};
+    for (int i = 0; i < role::kCount; ++i) {
+        Widget* place = find("role" + std::to_string(i + 1));
+        perform(MySpineHelper::addCentred(place, RoleFigures::of(role::kFirst + i)->whole, "Wait", true), kPeriods[i]);
+    }
+}
+
+void EnterLayer::loadSpine() {
+    MySpineHelper::addCentred(find("m_enterBtn"), "Index", "EffectWait", true);
+}
+
+void EnterLayer::logoDelaySchedule(float dt) {
+    m_logoSeconds += dt;
+    if (m_logoSeconds <= kLogoSeconds) return;
+    login();
+    setShown("m_logoImg", false);
+    unschedule(kLogoStep);
+}
+
+void EnterLayer::login() {
+    const Player& player = *Player::getInstance();
+    const Credentials stored{player.getUsernameLocal(), player.getPasswordLocal()};
+    if (stored.findFault()) return openLoginPanel();
+    Network::getInstance()->do_UserLogin_Req(stored.userName, stored.password, whileOpen([this](const AckInfo& ack) {
+                                                 if (ack.succeeded()) return;
+                                                 logRefusal("UserLogin", ack);
+                                                 openLoginPanel();
+                                             }));
+}
+
+void EnterLayer::openLoginPanel() {
+    if (m_loginPanel && m_loginPanel->isVisible()) return;
+    const RefPtr<LoginLayer> panel = LoginLayer::create();
+    m_loginPanel = panel;
+    open(panel);
+}
+
+void EnterLayer::onEnterButton() {
+    if (Player::getInstance()->getToken().empty()) return login();
+    m_nextSheet = 0;
+    schedule(kPreloadStep, 0, [this](float) { preloadNextSheet(); });
+    setShown("m_enterBtn", false);
+    setShown("loadingBgImg", true);
+    setShown("loadingTipLab", true);
+}
+
+void EnterLayer::preloadNextSheet() {
+    if (m_nextSheet < kSheets.size()) {
+        Picture::addSheet(kSheets[m_nextSheet++]);
+        find<LoadingBar>("loadingPgb")->setPercent(100.f * static_cast<float>(m_nextSheet) / kSheets.size());
+        return;
+    }
+    log("%s", kSheets.back());
+    readLadderBooks();
+    route();
+    unschedule(kPreloadStep);
+}
+
+void EnterLayer::route() {
+    Player& player = *Player::getInstance();
+    if (player.getNickname().empty()) return open(CreateRoleLayer::create());
+    if (!player.getLastRankList().empty()) return open(RankLastWeekLayer::create());
+    if (MyUIHelper::isWeekFirst() && MyUIHelper::isNetwork(CheckNetworkType::kSilent)) return requestLastWeeksRanks();
+    HomeScene::enter();
+}
+
+void EnterLayer::requestLastWeeksRanks() {
+    Network::getInstance()->do_LastRanklist_Req(whileOpen([this](const AckInfo& ack) {
+        if (!ack.succeeded()) return logRefusal("LastRanklist", ack);
+        unschedule(kAwaitRanksStep);
+        open(RankLastWeekLayer::create());
+    }));
+    // The wait layer goes after a refusal and after a lost request alike; the game goes on without the ranking.
+    schedule(kAwaitRanksStep, 0, [](float) {
+        if (!NetworkConnectLayer::getInstance()->isMask() && !Player::getInstance()->getToken().empty())
+            HomeScene::enter();
+    });
+}
