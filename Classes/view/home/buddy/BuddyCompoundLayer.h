@@ -1,10 +1,7 @@
 #pragma once
 
-#include "model/ListItems.h"
-#include "view/home/common/ScreenLayer.h"
+#include "view/home/buddy/CompoundBuddyListLayer.h"
 
-class CompoundBuddyListLayer;
-enum class ListType;
 namespace engine {
 class SkeletonNode;
 }
@@ -57,6 +54,7 @@ private:
     Face m_result;
     bool m_resultShown = false;
     int m_fusionCount = 0;
-    CompoundBuddyListLayer* m_picker = nullptr;  // a sibling, which leave() removes
+    /// A sibling, which goes when this screen is left.
+    engine::RefPtr<CompoundBuddyListLayer> m_picker;
     engine::SkeletonNode* m_fuseSpine = nullptr;
 };

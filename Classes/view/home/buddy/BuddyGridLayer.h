@@ -14,7 +14,8 @@ class BuddyGridLayer : public ScreenLayer {
 public:
     using Buddies = MyUIHelper::Buddies;
 
-    int getPageCount() const;
+    /// Two different buddies of one id and level.
+    static bool isTwin(const BuddyListItem& a, const BuddyListItem& b);
 
 protected:
     static constexpr size_t kNeverStack = std::numeric_limits<size_t>::max();
@@ -33,8 +34,11 @@ protected:
     virtual void sortBuddyList(Buddies&) const {}
     /// The card stands for the first of `copies`.
     virtual void fillCard(engine::Widget* card, const Buddies& copies) = 0;
+    /// Both are 0 when there is no card.
     virtual void showPageNumber(int page, int pageCount);
 
+    /// A sale button comes with a panel of its own, which is shown or hidden in its place.
+    void showParentOf(std::string_view button, bool shown) const;
     /// Does nothing when no buddy has that mark.
     static void moveToFront(Buddies& buddies, int mark);
     static void paintNameBackground(engine::Widget* card, int color);
@@ -43,6 +47,7 @@ protected:
 
 private:
     void stackBuddies();
+    int getPageCount() const;
     void refreshBuddyList();
     void addCard(engine::Widget* page, int place, const Buddies& copies);
     void preloadBuddyList();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 
 #include "util/SummonBuddyInfo.h"
 #include "view/home/common/ScreenLayer.h"
@@ -33,6 +34,7 @@ protected:
 
 private:
     struct Offer;
+    static const std::array<Offer, SummonBuddyInfo::kSummonTypes> kOffers;
 
     bool loadUI();
     void loadSpine();
@@ -44,7 +46,7 @@ private:
     void leave();
 
     void onTouchEventSummonBtn(const Offer& offer);
-    void onExtractionCardAck(const Offer& offer, int cost);
+    void onExtractionCardAck(const Offer& offer);
     void showSpine(engine::SkeletonNode* egg, int mark);
     void onEggOpened(int id, int level);
     void finishShow(int id, int level);
@@ -55,8 +57,8 @@ private:
     engine::Widget* m_showPanel = nullptr;
     /// Keeps touches off the currency bar during a show.
     engine::RefPtr<engine::Widget> m_showPanelCopy;
-    /// By summon kind, from the first.
-    std::array<engine::SkeletonNode*, SummonBuddyInfo::kSummonTypes> m_eggs{};
+    /// By summon kind.
+    std::map<int, engine::SkeletonNode*> m_eggs;
     engine::SkeletonNode* m_glow = nullptr;
     engine::SkeletonNode* m_light = nullptr;
     /// Set from the hatching to the end of the show.
