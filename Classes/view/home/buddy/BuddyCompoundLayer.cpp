@@ -50,7 +50,8 @@ bool BuddyCompoundLayer::loadUI() {
     find("m_buddyLeftImg")->setOnTap([this] { touchEventChooseImg(ListType::kLeft); });
     find("m_buddyRightImg")->setOnTap([this] { touchEventChooseImg(ListType::kRight); });
     onTap("m_compoundBtn", [this] { fuse(); });
-    onTap("m_backButtonBtn", [this] { leave(); }, TapSound::kClose);
+    onTap(
+        "m_backButtonBtn", [this] { leave(); }, TapSound::kClose);
     for (const auto& [place, widgets] : kPlaces) onTap(widgets.lookButton, [this, looked = place] { look(looked); });
     listen(buddy_event::kPairChosen, [this] { onChooseBuddy(); });
     return true;

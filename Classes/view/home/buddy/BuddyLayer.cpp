@@ -46,7 +46,8 @@ bool BuddyLayer::loadUI() {
     onTap("m_getBuddyBtn", [this] { openSummon(); });
     onTap("m_buddyListBtn", [this] { open(BuddyListLayer::create()); });
     onTap("m_buddyCompoundBtn", [this] { open(BuddyCompoundLayer::create()); });
-    onTap("m_backButtonBtn", [this] { leave(); }, TapSound::kClose);
+    onTap(
+        "m_backButtonBtn", [this] { leave(); }, TapSound::kClose);
     for (const auto& [color, widgets] : kSlots) {
         onTap(widgets.chooseButton, [this, picked = color] { openPicker(picked); });
         addSign(find(widgets.chooseButton));

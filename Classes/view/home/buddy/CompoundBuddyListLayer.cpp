@@ -25,7 +25,8 @@ bool CompoundBuddyListLayer::init() {
 
 bool CompoundBuddyListLayer::loadUI() {
     if (!loadGrid("BuddyListLayer.json")) return false;
-    onTap("m_backButtonBtn", [this] { setVisible(false); }, TapSound::kClose);
+    onTap(
+        "m_backButtonBtn", [this] { setVisible(false); }, TapSound::kClose);
     showParentOf("m_buddySellBtn", false);
     showParentOf("m_buddySellCancelBtn", false);
     setShown("fusionHint", true);

@@ -49,8 +49,9 @@ void HandbookLayer::fillCard(Widget* card, const Buddies& copies) {
         card->find<Image>("buddyNameBgImg")->setPicture("HandbookUI/unlockBg.png");
         for (const char* lock : {"buddyLockImg", "lockMaskImg", "lockStarImg"}) card->find(lock)->setVisible(true);
     }
-    card->find("buddyImg")->setOnTap(
-        [](Widget* picture) { BigBuddyLayer::getInstance()->touchEventBuddyImgForHandbook(picture); });
+    card->find("buddyImg")->setOnTap([](Widget* picture) {
+        BigBuddyLayer::getInstance()->touchEventBuddyImgForHandbook(picture);
+    });
 }
 
 void HandbookLayer::showPageNumber(int page, int pageCount) {

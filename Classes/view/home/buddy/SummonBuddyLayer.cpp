@@ -8,7 +8,6 @@
 #include "model/Player.h"
 #include "model/PlayerEvents.h"
 #include "network/Network.h"
-#include "tool/QelFormat.h"
 #include "util/BuddyInfo.h"
 #include "util/Function.h"
 #include "util/GameSound.h"
@@ -49,14 +48,21 @@ enum ShowZ { kEggZ = 1, kGlowZ = 2, kNewBuddyZ = 3, kLightZ = 4 };
 constexpr int kShowPanelCopyZ = 21;
 /// How long a touch ends the show early; the glow ends it at about that time.
 constexpr float kNewBuddySeconds = 1.83f;
-/// The lottery prize whose text explains the rank score.
-constexpr int kRankScoreEntry = 10;
 
 constexpr int kOddsScale = 10000;
 constexpr int kStarterUntilGuideId = 9;
 constexpr int kStarterId = 5110;
 constexpr int kStarterLevel = 2;
 constexpr int kFirstRankScoreSummonLevel = 3;
+
+std::string greetingFor(int id) {
+    constexpr std::string_view kName = "%s";
+    std::string text = StringInfo::getInstance()->getString("get_buddy");
+    if (const size_t at = text.find(kName); at != std::string::npos) {
+        text.replace(at, kName.size(), BuddyInfo::getInstance()->getName(id));
+    }
+    return text;
+}
 
 /// The first of the five steps whose threshold lies above a throw; 0 when none does.
 int throwAgainst(const std::function<int(int)>& thresholdOf) {
@@ -76,8 +82,9 @@ int failSummon(const char* reason) {
 
 bool SummonBuddyLayer::loadUI() {
     if (!loadLayout("SummonBuddyLayer.json")) return false;
-    onTap("m_backButtonBtn", [this] { leave(); }, TapSound::kClose);
-    find("integralIconImg")->setOnTap([this] { showItemInfo(kRankScoreEntry); });
+    onTap(
+        "m_backButtonBtn", [this] { leave(); }, TapSound::kClose);
+    find("integralIconImg")->setOnTap([this] { showItemInfo(ItemDescriptionLayer::kRankScoreEntry); });
     for (const Offer& offer : kOffers) {
         Widget* button = find(offer.button);
         button->find<TextWidget>("amount")->setNumber(SummonBuddyInfo::getInstance()->getSummonCostNum(offer.kind));
@@ -183,9 +190,7 @@ void SummonBuddyLayer::showSpine(SkeletonNode* egg, int mark) {
 }
 
 void SummonBuddyLayer::onEggOpened(int id, int level) {
-    const std::string greeting = StringInfo::getInstance()->getString("get_buddy");
-    TextFloatLabelLayer::getInstance()->show(fillText(greeting, BuddyInfo::getInstance()->getName(id)),
-                                             TextPos::kLowerThird);
+    TextFloatLabelLayer::getInstance()->show(greetingFor(id), TextPos::kLowerThird);
     // An earlier show may not have ended yet.
     removeNewBuddy();
     removeMask();

@@ -1,0 +1,23 @@
+#include "view/home/common/ItemDescriptionLayer.h"
+
+#include "engine/scene/Director.h"
+#include "util/LotteryInfo.h"
+#include "view/home/common/HomeOrder.h"
+#include "view/home/common/MyUIHelper.h"
+
+using namespace engine;
+
+void ItemDescriptionLayer::show(int entry) {
+    const RefPtr<ItemDescriptionLayer> popup = make<ItemDescriptionLayer>(entry);
+    if (popup && runningScene()) runningScene()->addChild(popup, home_z::kDialog);
+}
+
+bool ItemDescriptionLayer::init(int entry) {
+    if (!loadLayout("ItemDescriptionLayer.json")) return false;
+    closeOnTap("m_closeBtn", TapSound::kNone);
+    const LotteryInfo& prizes = *LotteryInfo::getInstance();
+    setPicture("m_chooseItemImg", MyUIHelper::getImagePathById(prizes.getItemId(entry)));
+    setText("m_chooseItemNameLab", prizes.getItemName(entry));
+    setText("m_chooseItemDescriptionLab", prizes.getItemDescription(entry));
+    return true;
+}
