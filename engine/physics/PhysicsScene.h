@@ -10,6 +10,8 @@ namespace engine {
 class PhysicsScene : public Scene {
 public:
     PhysicsWorld& getPhysicsWorld() { return m_world; }
+    /// For debugging: outlines the box of every shape, over all else.
+    void setShapesOutlined(bool outlined);
 
 protected:
     void stepWorld(float dt) override { m_world.step(dt); }

@@ -61,6 +61,19 @@ void PhysicsWorld::step(float dt) {
     }
 }
 
+std::vector<Rect> PhysicsWorld::getShapeBounds() const {
+    std::vector<Rect> bounds;
+    for (const PhysicsBody* body : m_bodies) {
+        for (const cpShape* shape : body->m_shapes) {
+            const cpBB box = cpShapeGetBB(shape);
+            const Vec2 corner(box.l, box.b);
+            const Vec2 size = Vec2(box.r, box.t) - corner;
+            bounds.push_back({corner.x, corner.y, size.x, size.y});
+        }
+    }
+    return bounds;
+}
+
 unsigned char PhysicsWorld::onShapesTouch(cpArbiter* arbiter, cpSpace*, void* world) {
     CP_ARBITER_GET_BODIES(arbiter, firstBody, secondBody);
     auto* a = static_cast<PhysicsBody*>(cpBodyGetUserData(firstBody));

@@ -34,6 +34,8 @@ public:
     void setContactListener(ContactListener listener) { m_listener = std::move(listener); }
 
     void step(float dt);
+    /// The upright box round each shape, as of the last step.
+    std::vector<Rect> getShapeBounds() const;
 
 private:
     friend class PhysicsBody;

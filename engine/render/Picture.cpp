@@ -13,6 +13,7 @@ namespace {
 
 std::set<std::string, std::less<>> g_sheets;
 std::map<std::string, Picture, std::less<>> g_frames;
+std::map<std::string, Picture, std::less<>> g_fileCopies;
 
 /// `text` is "x y width height" in the texture's pixels.
 std::optional<Rect> frameRect(const std::string& text, const Texture& texture) {
@@ -32,6 +33,7 @@ Picture Picture::of(RefPtr<Texture> texture) {
 }
 
 Picture Picture::file(std::string_view name) {
+    if (const auto found = g_fileCopies.find(name); found != g_fileCopies.end()) return found->second;
     return of(Texture::load(name));
 }
 
@@ -50,13 +52,15 @@ bool Picture::addSheet(std::string_view plist) {
         reportMissing("sheet", plist, "its texture does not load");
         return false;
     }
-    for (const auto& [name, place] : sheet->dicts["frames"]) {
-        const auto rect = frameRect(place, *texture);
-        if (!rect) {
-            reportMissing("sheet", plist, "frame " + name + " is not a rectangle of its texture");
-            return false;
+    for (const auto& [key, known] : {std::pair{"frames", &g_frames}, std::pair{"files", &g_fileCopies}}) {
+        for (const auto& [name, place] : sheet->dicts[key]) {
+            const auto rect = frameRect(place, *texture);
+            if (!rect) {
+                reportMissing("sheet", plist, "frame " + name + " is not a rectangle of its texture");
+                return false;
+            }
+            (*known)[name] = {texture, *rect};
         }
-        g_frames[name] = {texture, *rect};
     }
     g_sheets.emplace(plist);
     return true;
@@ -69,6 +73,7 @@ bool Picture::hasFrame(std::string_view name) {
 void Picture::forgetSheets() {
     g_sheets.clear();
     g_frames.clear();
+    g_fileCopies.clear();
 }
 
 }  // namespace engine

@@ -31,6 +31,7 @@ enum : int {
     kPvp = 10,
     kSwordSweep = 10,
     kStartHint = 12,
+    kPauseDialog = 20,
     kTutorialEnd = 20,
     kTutorial = 200,
     kOverlayRoot = 999,

@@ -27,6 +27,7 @@ class Sheet:
     path: str
     density: float
     frames: list
+    files: list  # Copies of loose pictures.
 
 
 @dataclass
@@ -110,9 +111,15 @@ class _SourceReader:
     def _sheet(self, statement):
         settings = {**self.settings, **statement.options}
         self.catalogue.claim(statement.words[0], statement)
-        frames = [child.read(self._drawn, settings) for child in statement.children]
+        frames, files = [], []
+        for child in statement.children:
+            picture = child.read(self._drawn, settings)
+            if child.keyword == "file":
+                self.catalogue.claim(picture.name, child)
+                self.catalogue.pictures.append(picture)
+            (files if child.keyword == "file" else frames).append(picture)
         path = str(PurePosixPath(settings["folder"], statement.words[0]))
-        self.catalogue.sheets.append(Sheet(self.source, path, float(settings["density"]), frames))
+        self.catalogue.sheets.append(Sheet(self.source, path, float(settings["density"]), frames, files))
 
     def _skeleton(self, statement):
         self.catalogue.claim(statement.words[0] + ".json", statement)

@@ -38,15 +38,18 @@ def _bake_pictures(pictures):
 
 
 def _bake_sheet(sheet):
-    images = raster.render([(frame.markup, frame.box, sheet.density) for frame in sheet.frames])
+    images = raster.render([(frame.markup, frame.box, sheet.density) for frame in sheet.frames + sheet.files])
     pages, places = raster.paste_on_pages(images)
     if len(pages) != 1:
         raise ValueError(f"the frames need {len(pages)} pages, and a sheet has one")
     path = PurePosixPath(sheet.path)
     texture = path.with_name(f"{path.stem}_sheet.png")
-    frames = {frame.name: "{} {} {} {}".format(*place[1:]) for frame, place in zip(sheet.frames, places)}
+    rects = ("{} {} {} {}".format(*place[1:]) for place in places)
+    contents = {"texture": texture.name, "frames": {frame.name: next(rects) for frame in sheet.frames}}
+    if sheet.files:
+        contents["files"] = {file.name: next(rects) for file in sheet.files}
     return {
-        sheet.path: plistlib.dumps({"texture": texture.name, "frames": frames}),
+        sheet.path: plistlib.dumps(contents),
         str(texture): raster.encode(pages[0], texture.name, sheet.density),
     }
 

@@ -178,6 +178,7 @@ void BattleControl::resetResults() {
     m_pvpDeathReported = false;
     setLevelWin(true);
     setCurrentHeight(0);
+    setCurrentH(0);
     setCoinSliver(0);
     setPricePercent(0);
     setCurrentPricePer(0);
@@ -191,13 +192,15 @@ void BattleControl::resetResults() {
           &Score::setResultJumpAgainTimes, &Score::setResultGemTimes, &Score::setResultResourrectionTimes,
           &Score::setResultRedCardTimes, &Score::setResultLevelScore1, &Score::setResultLevelScore2,
           &Score::setResultLevelScore3, &Score::setResultLevelScore4, &Score::setResultLevelHeight1,
-          &Score::setResultLevelHeight2, &Score::setResultLevelHeight3, &Score::setResultLevelHeight4}) {
+          &Score::setResultLevelHeight2, &Score::setResultLevelHeight3, &Score::setResultLevelHeight4,
+ &Score::setLimitMonsters, &Score::setLimitRewardStar, &Score::setLimitPerfect}) {
         (this->*set)(0);
     }
 
     setPvpPlayerPos(0);
     setEndType(pvpend::kNone);
     setPvpTime(0);
+    setPvpCount(0);
     setEnemyScore(0);
 }
 

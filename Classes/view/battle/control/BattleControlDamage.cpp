@@ -40,7 +40,6 @@ constexpr float kShieldLingerSeconds = 0.5f;
 constexpr float kSafeAfterShieldSeconds = 2;
 constexpr float kSafeAfterModeSeconds = 3;
 
-constexpr int kMostBoughtRevives = 3;
 constexpr int kRevivedHP = 60;
 constexpr int kCertainBossDeath = 99999999;
 constexpr float kReviveOfferDelay = 0.5f;
@@ -205,7 +204,7 @@ void BattleControl::handleLastDeath() {
         return;
     }
     if (getResourrectionRunning()) return;
-    if (getResourrectionBuy() >= kMostBoughtRevives) return loseRun();
+    if (getResourrectionBuy() >= Revive2Layer::kRevivesPerRun) return loseRun();
     offerRevive();
 }
 

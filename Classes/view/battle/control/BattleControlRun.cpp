@@ -58,7 +58,7 @@ void BattleControl::startGame() {
     setResourrectionTimes((getBlueCardID() == card::kBlueRevive) + (getHeroID() == role::kSecond));
 
     showNextFriend(getFriendPassScore(), getFriendPassName());
-    BattleScene::running()->getUILayer()->removeChildByName("GameTip");
+    BattleScene::running()->getUILayer()->removeChildByName(BattleUILayer::kGoalTipName);
 
     if (getSpropSprite() < 1) {
         fsm::jump().changeState<JumpReadyState>();

@@ -1,16 +1,31 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include "view/home/common/ScreenLayer.h"
 
-// STANDIN
-class Revive2Layer : public engine::Layer {
+/// The offer of a revive for diamonds, over the paused endless climb. A purchase resumes the run, and five seconds
+/// without one end it. Nothing is paid here: the server charges the revives that the run's report names.
+class Revive2Layer : public ScreenLayer {
 public:
-    static engine::RefPtr<Revive2Layer> create(int gap) { return engine::make<Revive2Layer>(gap); }
-    explicit Revive2Layer(int gap) : m_gap(gap) {}
+    static constexpr int kRevivesPerRun = 3;
 
-    /// The points missing to the next friend.
-    int getGap() const { return m_gap; }
+    /// `scoreGap` is the points missing to the next friend.
+    static engine::RefPtr<Revive2Layer> create(int scoreGap) { return engine::make<Revive2Layer>(scoreGap); }
+    bool init(int scoreGap);
+    /// The diamonds for the next revive; 0 when none is for sale.
+    static int costAfter(int revivesBought);
+
+    int getGap() const { return m_scoreGap; }
+
+protected:
+    void onEnter() override;
 
 private:
-    int m_gap;
+    void initData();
+    void initLayer();
+    void countDown(float dt);
+    void buyRevive();
+
+    int m_scoreGap = 0;
+    int m_revivesBought = 0;
+    float m_secondsLeft = 0;
 };

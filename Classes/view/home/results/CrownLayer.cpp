@@ -1,0 +1,29 @@
+#include "view/home/results/CrownLayer.h"
+
+#include "tool/QelFormat.h"
+
+namespace {
+
+bool isOnPodium(int rank) {
+    return rank >= 1 && rank <= 3;
+}
+
+}  // namespace
+
+bool CrownLayer::isEarned(bool moved, int newRow, int weekBestBefore) {
+    return isOnPodium(newRow + 1) && (moved || weekBestBefore == 0);
+}
+
+bool CrownLayer::init(int rank) {
+    m_rank = rank;
+    return loadScreen("CrownLayer.json", "layerBgImg");
+}
+
+void CrownLayer::onEnter() {
+    initSpine(m_rank);
+    hideShareButtonIfOff();
+}
+
+void CrownLayer::initSpine(int rank) {
+    if (isOnPodium(rank)) celebrate("GetCrown", QelFormat("EffectIn_%d", rank), QelFormat("EffectWait_%d", rank));
+}

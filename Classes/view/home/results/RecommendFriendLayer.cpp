@@ -1,0 +1,45 @@
+#include "view/home/results/RecommendFriendLayer.h"
+
+#include "model/Player.h"
+#include "network/Network.h"
+#include "view/home/common/MyUIHelper.h"
+#include "view/home/guide/GuideNodeLayer.h"
+
+bool RecommendFriendLayer::init() {
+    if (!loadLayout("RecommendFriendLayer.json")) return false;
+    onTap("m_ensureBtn", std::bind_front(&RecommendFriendLayer::apply, this), TapSound::kNone);
+    closeOnTap("m_cancleBtn", TapSound::kNone);
+    return true;
+}
+
+void RecommendFriendLayer::onEnter() {
+    initData();
+    refreshInfo();
+    GuideNodeLayer::showAt({guide::kAddFriend}, find("m_ensureBtn"));
+}
+
+void RecommendFriendLayer::initData() {
+    const Player& player = *Player::getInstance();
+    m_userName = player.getRecommendUsername();
+    m_nickname = player.getRecommendNickname();
+    m_weekScore = player.getRecommendScore();
+}
+
+void RecommendFriendLayer::refreshInfo() {
+    if (m_userName.empty()) {
+        setShown("m_ensureBtn", false);
+        setShown("m_cancleBtn", false);
+        return;
+    }
+    setText("m_personalInfoNameLab", m_nickname);
+    setNumber("m_personalInfoScoreLabA", m_weekScore);
+}
+
+void RecommendFriendLayer::apply() {
+    Network::getInstance()->do_FriendApply_Req(m_userName, whileOpen([this](const AckInfo& ack) {
+        if (!ack.succeeded()) return logRefusal("FriendApply", ack);
+        if (GuideNodeLayer::advanceFrom({guide::kAddFriend})) engine::Events::post("Refresh_guide");
+        MyUIHelper::TextTipsByStringInfo("friendApple_success");
+        close();
+    }));
+}
