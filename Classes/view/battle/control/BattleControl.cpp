@@ -187,13 +187,13 @@ void BattleControl::resetResults() {
 
     using Score = ScoreProperties;
     for (const auto set :
-         {&Score::setResultAttackTimes, &Score::setResultRewardTimes, &Score::setResultPassTimes,
-          &Score::setResultSpriteTimes, &Score::setResultSpringTimes, &Score::setResultBossTimes,
-          &Score::setResultJumpAgainTimes, &Score::setResultGemTimes, &Score::setResultResourrectionTimes,
-          &Score::setResultRedCardTimes, &Score::setResultLevelScore1, &Score::setResultLevelScore2,
-          &Score::setResultLevelScore3, &Score::setResultLevelScore4, &Score::setResultLevelHeight1,
-          &Score::setResultLevelHeight2, &Score::setResultLevelHeight3, &Score::setResultLevelHeight4,
- &Score::setLimitMonsters, &Score::setLimitRewardStar, &Score::setLimitPerfect}) {
+         {&Score::setResultAttackTimes,    &Score::setResultRewardTimes,  &Score::setResultPassTimes,
+          &Score::setResultSpriteTimes,    &Score::setResultSpringTimes,  &Score::setResultBossTimes,
+          &Score::setResultJumpAgainTimes, &Score::setResultGemTimes,     &Score::setResultResourrectionTimes,
+          &Score::setResultRedCardTimes,   &Score::setResultLevelScore1,  &Score::setResultLevelScore2,
+          &Score::setResultLevelScore3,    &Score::setResultLevelScore4,  &Score::setResultLevelHeight1,
+          &Score::setResultLevelHeight2,   &Score::setResultLevelHeight3, &Score::setResultLevelHeight4,
+          &Score::setLimitMonsters,        &Score::setLimitRewardStar,    &Score::setLimitPerfect}) {
         (this->*set)(0);
     }
 

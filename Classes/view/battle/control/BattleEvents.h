@@ -17,11 +17,8 @@ inline constexpr char kBossStop[] = "EVENT_BOSS_STOP";
 inline constexpr char kGoalReached[] = "EVENT_OK";
 inline constexpr char kEnterBackground[] = "EVENT_ENTER_BACKGROUND";
 inline constexpr char kResume[] = "EVENT_RESUME";
-inline constexpr char kPvpGo[] = "EVENT_PVP_GO";
-inline constexpr char kPvpPackage[] = "EVENT_PVP_PACKAGE";  ///< the rival has reported
 
 // From the HUD and the pause dialog.
-inline constexpr char kPvpGoEnd[] = "EVENT_PVP_GO_END";
 inline constexpr char kGuideSkillUsed[] = "GUIDEGAMESKILLLAYER";
 inline constexpr char kResetMode[] = "EVENT_RESET_MODE";  ///< the way of steering has changed
 

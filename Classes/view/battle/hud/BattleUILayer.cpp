@@ -6,7 +6,7 @@
 #include "view/battle/BattleEffects.h"
 #include "view/battle/BattleScene.h"
 #include "view/battle/control/BattleControl.h"
-#include "view/battle/control/BattleEvents.h"
+#include "view/battle/control/PvpEvents.h"
 #include "view/battle/hud/HPBar.h"
 #include "view/battle/hud/HudParts.h"
 #include "view/battle/hud/MPBar.h"
@@ -127,7 +127,7 @@ void BattleUILayer::readyGo() {
         runningScene()->resume();
         if (!battle().getIsPvpRunning()) return;
         battle().setJumpStartOk(true);
-        Events::post(battleevent::kPvpGoEnd);
+        Events::post(pvpevent::kGoEnd);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "engine/skeleton/SkeletonNode.h"
 #include "view/battle/control/BattleControl.h"
 #include "view/battle/control/BattleEvents.h"
+#include "view/battle/control/PvpEvents.h"
 #include "view/battle/hud/BattleUILayer.h"
 #include "view/battle/hud/GoalPanel.h"
 #include "view/battle/hud/HudParts.h"
@@ -66,8 +67,8 @@ void BattleUILayer::listenToEvents() {
     });
     on(kEnterBackground, [this] { menuCallBackPause(); });
     on(kResume, [this] { readyGo(); });
-    on(kPvpGo, [this] { readyGo(); });
-    on(kPvpPackage, [this] { showNumber(m_friendScore, battle().getEnemyScore()); });
+    on(pvpevent::kGo, [this] { readyGo(); });
+    on(pvpevent::kPackage, [this] { showNumber(m_friendScore, battle().getEnemyScore()); });
     on(kHpPedal, [this] { onHpPedalProgress(); });
     on(kBossStart, [this] { onBossCrazyStart(); });
     on(kBossStop, [this] { m_bossPanel->setVisible(false); });

@@ -9,7 +9,8 @@ public:
     static engine::RefPtr<CrownLayer> create(int rank) { return engine::make<CrownLayer>(rank); }
     bool init(int rank);
 
-    /// Whether a run took the player to a new place on the podium, or was the week's first there. The row counts from 0.
+    /// Whether a run took the player to a new place on the podium, or was the week's first there. The row counts from
+    /// 0.
     static bool isEarned(bool moved, int newRow, int weekBestBefore);
 
 protected:

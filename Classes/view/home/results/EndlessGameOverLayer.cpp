@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/Player.h"
+#include "model/PlayerEvents.h"
 #include "network/Network.h"
 #include "tool/QelFormat.h"
 #include "util/GameSound.h"
@@ -79,7 +80,7 @@ bool EndlessGameOverLayer::loadUI() {
     if (!loadScreen("EndlessGameOverLayer.json", "endlessGameOverBgImg")) return false;
     m_countUp = add(CountUp::create());
     onTap("m_parentPal", std::bind_front(&CountUp::finish, m_countUp), TapSound::kNone);
-    listen("Refresh_guide", [this] { GuideNodeLayer::showAt({guide::kEndlessContinue}, find("m_continueBtn")); });
+    listen(player_event::kGuide, [this] { GuideNodeLayer::showAt({guide::kEndlessContinue}, find("m_continueBtn")); });
     return true;
 }
 
@@ -191,9 +192,10 @@ RunReport EndlessGameOverLayer::makeReport() const {
 
 void EndlessGameOverLayer::sendReport() {
     Network::getInstance()->do_GameEnd_Req(makeReport(), whileOpen([this](const AckInfo& ack) {
-        if (!ack.succeeded()) return logRefusal("GameEnd", ack);
-        if (!Player::getInstance()->getRecommendUsername().empty()) open(RecommendFriendLayer::create());
-    }));
+                                               if (!ack.succeeded()) return logRefusal("GameEnd", ack);
+                                               if (!Player::getInstance()->getRecommendUsername().empty())
+                                                   open(RecommendFriendLayer::create());
+                                           }));
 }
 
 void EndlessGameOverLayer::refreshInfo() {
@@ -212,7 +214,7 @@ void EndlessGameOverLayer::refreshInfo() {
 
 void EndlessGameOverLayer::onContinue() {
     TipLayer::destroyInstance();
-    if (GuideNodeLayer::advance(guide::kLastStepShown, guide::kFinished)) Events::post("Refresh_guide");
+    if (GuideNodeLayer::advance(guide::kLastStepShown, guide::kFinished)) Events::post(player_event::kGuide);
 
     if (m_newRank < m_oldRank) {
         open(RankChangeLayer::create(m_oldRank, m_newRank, m_weekBestBefore));

@@ -1,6 +1,7 @@
 #include "view/home/results/RecommendFriendLayer.h"
 
 #include "model/Player.h"
+#include "model/PlayerEvents.h"
 #include "network/Network.h"
 #include "view/home/common/MyUIHelper.h"
 #include "view/home/guide/GuideNodeLayer.h"
@@ -37,9 +38,10 @@ void RecommendFriendLayer::refreshInfo() {
 
 void RecommendFriendLayer::apply() {
     Network::getInstance()->do_FriendApply_Req(m_userName, whileOpen([this](const AckInfo& ack) {
-        if (!ack.succeeded()) return logRefusal("FriendApply", ack);
-        if (GuideNodeLayer::advanceFrom({guide::kAddFriend})) engine::Events::post("Refresh_guide");
-        MyUIHelper::TextTipsByStringInfo("friendApple_success");
-        close();
-    }));
+                                                   if (!ack.succeeded()) return logRefusal("FriendApply", ack);
+                                                   if (GuideNodeLayer::advanceFrom({guide::kAddFriend}))
+                                                       engine::Events::post(player_event::kGuide);
+                                                   MyUIHelper::TextTipsByStringInfo("friendApple_success");
+                                                   close();
+                                               }));
 }
