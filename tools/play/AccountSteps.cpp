@@ -29,6 +29,7 @@ const std::map<std::string, Field> kFields{
     {"best", {[](Account& a) -> int& { return a.best.score; }}},
     {"week-best", {[](Account& a) -> int& { return a.weekBest.score; }}},
     {"play-mode", {[](Account& a) -> int& { return a.settings.playMode; }}},
+    {"sensitivity", {[](Account& a) -> int& { return a.settings.sensitivity; }}},
     {"role", {[](Account& a) -> int& { return a.roleId; }}},
     {"level", {[](Account& a) -> int& { return a.roles[a.roleId]; }}},
     {"hp", {[](Account& a) -> int& { return a.attributes[server::attribute::kHp]; }}},
@@ -95,7 +96,7 @@ constexpr auto kNothing = Step::Needs::kNothing;
 constexpr Step kSteps[] = {
     {"account", "NAME [KEY=N...]",
      "makes an account past the tutorial, password secret1; keys: guide coin diamond power rank-score chapter best "
-     "week-best play-mode role level hp stages item card (id x 10 + level) red yellow blue (marks, from 1)",
+     "week-best play-mode sensitivity role level hp stages item card (id x 10 + level) red yellow blue (marks, from 1)",
      createAccount, kNothing},
     {"edit-account", "NAME KEY=N...", "changes an account on the server", editAccount, kNothing},
     {"expect-account", "NAME KEY=N...", "checks what the server holds", expectAccount, kNothing},

@@ -1,0 +1,166 @@
+#include "tests/Classes/view/home/shell/ShellTest.h"
+#include "view/battle/BattleScene.h"
+#include "view/home/shell/HomeScene.h"
+#include "view/login/C_guideOperateLayer.h"
+#include "view/login/CreateRoleLayer.h"
+#include "view/login/Credentials.h"
+#include "view/login/LoadingLayer.h"
+#include "view/login/LoginLayer.h"
+#include "view/login/LoginScene.h"
+#include "view/login/RankLastWeekLayer.h"
+
+using namespace engine;
+
+namespace {
+
+class LoginScreensTest : public ShellTest {
+protected:
+    void openTitle(const std::string& storedName = "0", const std::string& storedPassword = "0") {
+        player().setUsernameLocal(storedName);
+        player().setPasswordLocal(storedPassword);
+        enter(LoginScene::create());
+    }
+
+    /// From the title screen to the answer to the request for last week's ranking.
+    void startFirstVisitOfWeek(ScriptedPeer::Answer ranking) {
+        peer.answer("LastRanklist", std::move(ranking));
+        openTitle("somebody", "secret1");
+        wait(2);
+        settle();
+        player().setToken("t");
+        player().setUserName("me");
+        player().setNickname("Me");
+        player().setIsWeekLogin(1);
+        press("m_enterBtn");
+        wait(0.5f);
+        settle();
+        EXPECT_EQ(requests("LastRanklist").size(), 1u);
+    }
+
+    bool isHome() { return dynamic_cast<HomeScene*>(&scene()) != nullptr; }
+};
+
+TEST(Credentials, AreCheckedForLengthThenForCharacters) {
+    const std::pair<Credentials, const char*> cases[] = {
+        {{"abc", "123456"}, nullptr},
+        {{"A.b@c_01234567890123", "fifteen letters"}, nullptr},
+        {{"ab", "123456"}, "account_sizeError"},
+        {{std::string(21, 'a'), "123456"}, "account_sizeError"},
+        {{"a-c", "12345"}, "account_sizeError"},
+        {{"abc", std::string(16, '1')}, "account_sizeError"},
+        {{"a-c", "123456"}, "account_error"},
+    };
+    for (const auto& [credentials, fault] : cases) EXPECT_STREQ(credentials.findFault(), fault) << credentials.userName;
+}
+
+TEST_F(LoginScreensTest, StoredCredentialsAreSentAfterTheLogo) {
+    openTitle("somebody", "secret1");
+    wait(1.4f);
+    EXPECT_TRUE(shown("m_logoImg"));
+    EXPECT_THAT(requests("UserLogin"), testing::IsEmpty());
+    wait(0.3f);
+    EXPECT_FALSE(shown("m_logoImg"));
+    EXPECT_THAT(requests("UserLogin"),
+                testing::ElementsAre(encode("UserLogin_Req", "username: 'somebody' password: 'secret1'")));
+    EXPECT_EQ(count<LoginLayer>(), 0);
+}
+
+TEST_F(LoginScreensTest, RefusedStoredCredentialsOpenThePanel) {
+    peer.answer("UserLogin", {.body = encode("UserLogin_Ack", "msgtype: 1 msginfo: 'No'")});
+    openTitle("somebody", "secret1");
+    wait(1.7f);
+    settle();
+    EXPECT_EQ(textOf("m_userName"), "somebody");
+}
+
+TEST_F(LoginScreensTest, AnEarlyPressAndTheLogoOpenOnePanelBetweenThem) {
+    openTitle("bad name", "secret1");
+    press("m_enterBtn");
+    wait(2);
+    EXPECT_EQ(count<LoginLayer>(), 1);
+    EXPECT_THAT(requests("UserLogin"), testing::IsEmpty());
+}
+
+TEST_F(LoginScreensTest, TheWeeksFirstVisitShowsLastWeeksRanking) {
+    startFirstVisitOfWeek({.body = encode("LastRanklist_Ack", R"(
+        friendlist {username: "a" nickname: "Tansy" lswkscore: 182400}
+        friendlist {username: "me" nickname: "Me" lswkscore: 96120}
+        friendlist {username: "ME" nickname: "Clover" lswkscore: 40310}
+        friendlist {username: "c" nickname: "Bramble" lswkscore: 7})")});
+    wait(0.5f);
+    shot("last-week");
+    const auto* list = shown<ListView>("m_lastWeekRankListLvp");
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->countItems(), 4);
+    for (int i = 0; i < 4; ++i) {
+        Widget* row = list->getItem(i);
+        EXPECT_EQ(row->find("listOrderLabA")->isVisible(), i == 3);
+        EXPECT_EQ(row->find<Image>("rankListFrameBgImg")->getPictureName() == "UI_listFrame_02.png", i == 1);
+    }
+    EXPECT_EQ(list->getItem(3)->find<TextWidget>("listOrderLabA")->getText(), "4");
+    press("m_continueBtn");
+    step();
+    EXPECT_TRUE(isHome());
+}
+
+TEST_F(LoginScreensTest, ARefusedRankingLeadsHome) {
+    startFirstVisitOfWeek({.body = encode("LastRanklist_Ack", "msgtype: 1")});
+    EXPECT_TRUE(isHome());
+}
+
+TEST_F(LoginScreensTest, ALostRankingLeadsHomeWhenTheWaitIsOver) {
+    startFirstVisitOfWeek({.body = "", .status = 500});
+    wait(2);
+    EXPECT_FALSE(isHome());
+    EXPECT_TRUE(stepUntil([this] { return isHome(); }));
+}
+
+TEST_F(LoginScreensTest, ANicknameIsOneToTwelveWideAndNeedsNoTableOfNames) {
+    writeResource("NICKNAME_INFO.json", "{}");
+    peer.answer("CreateRole", {.body = "", .status = 500});
+    scene().addChild(CreateRoleLayer::create());
+    wait(1);
+    EXPECT_EQ(textOf("m_messageTf"), "");
+    const std::pair<const char*, bool> cases[] = {{"", false}, {"一二三四五六七", false}, {"一二三四五六", true}};
+    for (const auto& [nickname, sent] : cases) {
+        press("m_messageTf");
+        shown<TextField>("m_messageTf")->setText(nickname);
+        press("m_ensureBtn");
+        EXPECT_EQ(requests("CreateRole").size(), sent) << nickname;
+        EXPECT_EQ(shown("m_tipsLab") == nullptr, sent) << nickname;
+    }
+}
+
+TEST_F(LoginScreensTest, TheControlPanelStartsTheBattleOnlyAfterAChoice) {
+    scene().addChild(C_guideOperateLayer::create());
+    wait(1);
+    press("m_getBtn");
+    EXPECT_EQ(count<C_guideOperateLayer>(), 1);
+    wait(4);
+    press("m_mode2Btn");
+    EXPECT_EQ(player().getPlaymode(), play_mode::kFinger);
+    press("m_mode1Btn");
+    EXPECT_EQ(player().getPlaymode(), play_mode::kTilt);
+    shot("control-panel");
+    press("m_getBtn");
+    step();
+    EXPECT_NE(BattleScene::running(), nullptr);
+}
+
+TEST_F(LoginScreensTest, TheLoadingOverlayAlwaysHasOneMonsterAndATip) {
+    LoadingLayer* overlay = LoadingLayer::getInstance();
+    overlay->loadScene(&scene());
+    EXPECT_TRUE(touchesGetThrough());
+    for (int i = 0; i < 100; ++i) {
+        overlay->show();
+        ASSERT_EQ(shown("m_loadPictureImg")->getChildren().size(), 1u);
+        ASSERT_NE(textOf("m_loadingTipLab"), "");
+    }
+    EXPECT_FALSE(touchesGetThrough());
+    EXPECT_EQ(reportedMissing(), "");
+    shot("loading");
+    Events::post("Control_loadingClose");
+    EXPECT_TRUE(touchesGetThrough());
+}
+
+}  // namespace
