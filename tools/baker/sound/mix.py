@@ -14,7 +14,7 @@ MUSIC_CEILING = gain(-2)
 EFFECT_CEILING = gain(-7)  # Leaves room for the music and other effects on top.
 LIMITER_BLOCK = 256
 EFFECT_MEASURED_SECONDS = 0.2
-TAIL_FLOOR, TAIL_FADE = gain(-48), 0.05
+TAIL_FLOOR, TAIL_FADE = gain(-44), 0.05
 FFT_BLOCK = 4096
 
 

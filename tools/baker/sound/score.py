@@ -14,7 +14,7 @@ STEPS_IN_BAR = (1, 2, 4, 8, 12, 16)
 MUSIC_SETTINGS = {"tempo": number(40, 240), "swing": number(0, 0.4), "loudness": number(-40, -10)}
 MUSIC_DEFAULTS = {"tempo": 120, "swing": 0, "loudness": -15}
 EFFECT_SETTINGS = {"step": number(0.005, 2), "loudness": number(-40, -10)}
-EFFECT_DEFAULTS = {"step": 0.06, "loudness": -21}
+EFFECT_DEFAULTS = {"step": 0.06, "loudness": -19}
 
 
 class Note(NamedTuple):
