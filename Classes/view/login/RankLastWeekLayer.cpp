@@ -35,8 +35,10 @@ void RankLastWeekLayer::refreshRankList() {
     Player& player = *Player::getInstance();
     auto* list = find<ListView>("m_lastWeekRankListLvp");
     list->removeAllItems();
+    // Looked up while the list is empty: its rows carry the same name.
+    const Widget* rowTemplate = find("m_rankListFrameImg");
     for (const auto& entry : player.getLastRankList()) {
-        Widget* row = list->addCloneOf(find("m_rankListFrameImg"));
+        Widget* row = list->addCloneOf(rowTemplate);
         showPlace(row->find<TextWidget>("listOrderLabA"), list->countItems());
         row->find<TextWidget>("rankListNameLab")->setText(entry->nickname);
         row->find<TextWidget>("rankListScoreLabA")->setNumber(entry->weekScore);

@@ -20,6 +20,8 @@ void markUnfolded(Widget* titleRow, bool unfolded) {
 bool NoticeLayer::init() {
     if (!loadLayout("noticeLayer.json")) return false;
     m_list = find<ListView>("m_noticeListLvp");
+    m_titleTemplate = find("m_titleModeImg");
+    m_bodyTemplate = find("m_noticeModeImg");
     closeOnTap("m_backButtonBtn");
     return true;
 }
@@ -30,7 +32,7 @@ void NoticeLayer::refreshNoticeList() {
     setText("m_titleLab", notices.front()->title);
     for (size_t i = 1; i < notices.size(); ++i) {
         const RefPtr<NoticeListItem> notice = notices[i];
-        Widget* row = m_list->addCloneOf(find("m_titleModeImg"));
+        Widget* row = m_list->addCloneOf(m_titleTemplate);
         row->find<TextWidget>("titleLab")->setText(notice->title);
         onTap(
             row, [this, row, notice] { onTouchEventTitleImg(row, *notice); }, TapSound::kNone);
@@ -49,7 +51,7 @@ void NoticeLayer::addBanner() {
 
 void NoticeLayer::showContent(Widget* titleRow, const NoticeListItem& notice) {
     markUnfolded(titleRow, true);
-    const RefPtr<Widget> body = find("m_noticeModeImg")->clone();
+    const RefPtr<Widget> body = m_bodyTemplate->clone();
     body->setVisible(true);
     const bool timeless = notice.playTime.empty();
     body->find<TextWidget>("timeLab")->setText(timeless ? StringInfo::getInstance()->getString("forever")

@@ -23,4 +23,6 @@ private:
     void onTouchEventTitleImg(engine::Widget* titleRow, NoticeListItem& notice);
 
     engine::ListView* m_list = nullptr;
+    const engine::Widget* m_titleTemplate = nullptr;
+    const engine::Widget* m_bodyTemplate = nullptr;
 };
