@@ -11,7 +11,7 @@ LANE_MARKS = r"[.x]{5}"
 SIDE_MARKS = r"[.x]{3}\|[.x]{3}"
 MIN_WAVE_ROWS = 4  # A missile has passed, and a swipe has ended, before the next wave arrives.
 FRENZY_KEY = "104011"
-TURNS = 24  # More than the sets of any fight.
+TURNS = 64  # More than the sets of any fight.
 
 # A boss's attacks in the order of their tens digit, from 1.
 ATTACKS = {"fiend": ("rocks", "wind-left", "wind-right", "laser"), "deer": ("charge", "fog", "thorns"),

@@ -39,13 +39,9 @@ bool isStage(int goal) {
     return battle().getBattleMod() == battlemode::kStage && battle().getBattleType() == goal;
 }
 
-bool isPrey(int t) {
-    return tag::isMonster(t) && !tag::isHazard(t) && !tag::isBoss(t);
-}
-
 float worthOf(const Sighting& thing) {
     if (thing.framesInView > kPatience) return 0;
-    if (isPrey(thing.tag)) return isStage(stagegoal::kMonsters) ? 900 : isStage(stagegoal::kTime) ? 0 : 250;
+    if (isStompable(thing.tag)) return isStage(stagegoal::kMonsters) ? 900 : isStage(stagegoal::kTime) ? 0 : 250;
     const int missingHP = battle().getHeroSettingHP() - battle().getHeroHP();
     switch (thing.tag) {
         case tag::kSilver: return 1.5f;
@@ -146,7 +142,7 @@ void Autoplayer::attack(const BattleScene& scene) {
         worthwhile |= scene.getBossLayer()->isActive() && inSights(battle().getBossPosition());
     } else {
         worthwhile |= std::ranges::any_of(m_lookout.getSightings(), [&](const Sighting& thing) {
-            return isPrey(thing.tag) && inSights(thing.centre);
+            return isStompable(thing.tag) && inSights(thing.centre);
         });
     }
     if (worthwhile) tap(engine::windowSize().at(0.5f, 0.1f) + Vec2{5, 5});

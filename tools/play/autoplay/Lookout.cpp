@@ -50,6 +50,10 @@ float reflect(float place, float lowest, float highest) {
 
 }  // namespace
 
+bool isStompable(int t) {
+    return tag::isMonster(t) && !tag::isHazard(t) && !tag::isBoss(t);
+}
+
 Vec2 Sighting::centreAt(int frame) const {
     const float frames = static_cast<float>(frame);
     return {reflect(centre.x + velocity.x * frames, lowest.x, highest.x),

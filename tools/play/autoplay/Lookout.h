@@ -38,6 +38,9 @@ struct Sighting {
     }
 };
 
+/// Whether the thing with that tag is a monster that dies under the hero's feet.
+bool isStompable(int t);
+
 /// The autoplayer's eyes. It watches the battle every frame, as speeds and rhythms show only over time, and reports
 /// what is on the screen. It changes nothing.
 class Lookout {

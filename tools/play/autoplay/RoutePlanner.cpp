@@ -80,10 +80,6 @@ float throwOf(int t) {
     return 0;
 }
 
-bool isStompable(int t) {
-    return tag::isMonster(t) && !tag::isHazard(t) && !tag::isBoss(t);
-}
-
 bool isHarmful(int t) {
     const bool harmless = tag::isBonusMonster(t) || t == tag::kBossFiend;
     return t == tag::kProjectile || tag::isWall(t) || (tag::isMonster(t) && !harmless);

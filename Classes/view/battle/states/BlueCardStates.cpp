@@ -1,4 +1,6 @@
 #include "view/battle/states/BlueCardStates.h"
+#include "view/battle/BattleScene.h"
+#include "view/battle/states/JumpStates.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -88,6 +90,11 @@ void MightyCardState::exit(BattleScene*) {
 
 void BlueCardFalldownState::enter(BattleScene*) {
     lastFor(kFalldownFrames);
+}
+
+void BlueCardFalldownState::exit(BattleScene* scene) {
+    // A fall that began at next to no speed would otherwise hang in the air for the rest of the run.
+    if (fsm::jump().isIn<JumpDownState>()) scene->getHeroBody()->setGravityEnabled(true);
 }
 
 void BlueCardGoldState::enter(BattleScene*) {

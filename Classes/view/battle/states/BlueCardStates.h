@@ -35,6 +35,7 @@ class BlueCardFalldownState : public SingleState<BlueCardFalldownState, SupportC
 public:
     BlueCardFalldownState() : SingleState(cardcounter::kFalldown) {}
     void enter(BattleScene* scene) override;
+    void exit(BattleScene* scene) override;
 };
 
 /// Gold coins are worth more.

@@ -2,21 +2,22 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <map>
+#include <random>
 #include <set>
 
 #include "engine/core/Random.h"
 #include "model/GuideIds.h"
+#include "model/ListItems.h"
 #include "model/Player.h"
+#include "network/HttpHelper.h"
 #include "tests/support/GameTest.h"
 #include "tools/play/autoplay/Autoplayer.h"
-#include "util/AttributeInfo.h"
-#include "util/BattleBuddyInfo.h"
 #include "util/BuddyInfo.h"
-#include "util/RoleInfo.h"
 #include "view/battle/BattleScene.h"
 #include "view/battle/control/BattleControl.h"
 #include "view/battle/world/LevelBook.h"
-#include "view/home/common/MyUIHelper.h"
+#include "view/home/entry/BattleSetup.h"
 
 namespace {
 
@@ -27,21 +28,54 @@ constexpr int kFramesPerShot = 3 * kFramesPerSecond;
 /// Three stars here open the endless climb.
 constexpr int kGatewayStage = 6;
 
-/// What a player owns. A buddy level of 0 is an empty slot.
+struct Buddy {
+    int id = 0;
+    int level = 1;
+};
+
+/// What a player owns.
 struct Character {
+    int roleId;
     int roleLevel;
     int healthLevel;
-    int redLevel;
-    int otherBuddiesLevel;
+    Buddy red{};
+    Buddy yellow{};
+    Buddy blue{};
 };
 
 /// A thrifty player: the first role, the commonest buddies, and a few cheap upgrades.
 Character ownedAtStage(int stage) {
-    const int redLevel = stage < 5 ? 0 : stage < 20 ? 1 : 2;
-    return {1 + stage / 6, 1 + stage / 5, redLevel, stage < 10 ? 0 : 1};
+    Character character{role::kFirst, 1 + stage / 6, 1 + stage / 5};
+    if (stage >= 5) character.red = {kCommonRed, stage < 20 ? 1 : 2};
+    if (stage >= 10) character.yellow = {kCommonYellow};
+    if (stage >= 15) character.blue = {kCommonBlue};
+    return character;
 }
 
-constexpr Character kVeteran{10, 15, 3, 2};
+constexpr Character kVeteran{role::kFirst, 10, 15, {kCommonRed, 3}, {kCommonYellow, 2}, {kCommonBlue, 2}};
+
+void becomePlayerWith(const Character& character) {
+    Player& player = *Player::getInstance();
+    player.setGuidID(guide::kFinished);
+    player.setPlaymode(play_mode::kTilt);
+    player.setSensitivity(2);
+    player.setRoleId(character.roleId);
+    player.setLevel(character.roleLevel);
+    player.setAttributeHP(character.healthLevel);
+    player.setAttributeAttack(1);
+    player.setAttributeScore(1);
+    const auto own = [&player](const Buddy& buddy) {
+        if (buddy.id == 0) return 0;
+        const auto card = BuddyListItem::create();
+        card->buddyid = buddy.id;
+        card->level = buddy.level;
+        player.getBuddyList().push_back(card);
+        return card->mark = static_cast<int>(player.getBuddyList().size());
+    };
+    player.setBuddyRedMark(own(character.red));
+    player.setBuddyYellowMark(own(character.yellow));
+    player.setBuddyBlueMark(own(character.blue));
+}
 
 /// POMBLE_SEEDS=20 plays more runs, for tuning.
 int seedCount() {
@@ -52,42 +86,34 @@ int seedCount() {
 class PlaythroughTest : public GameTest {
 protected:
     PlaythroughTest() {
+        // The result screens report each run; nobody is to hear it.
+        HttpHelper::setServerAddress("127.0.0.1:1");
         LevelBook::getInstance()->readJson();
         LevelBook::getInstance()->readLadderJson();
     }
 
-    void begin(const Character& character, int mode, int level, int seed) {
-        Player& player = *Player::getInstance();
-        player.setGuidID(guide::kFinished);
-        player.setRoleId(role::kFirst);
-        player.setLevel(character.roleLevel);
-        player.setAttributeHP(character.healthLevel);
-        player.setAttributeAttack(1);
-        player.setAttributeScore(1);
-
-        MyUIHelper::setNewBattleData();
-        const RoleInfo& roles = *RoleInfo::getInstance();
-        battle().setHeroSettingHP(static_cast<int>(roles.getExtra(role::kFirst, character.roleLevel, "HP")) +
-                                  AttributeInfo::getInstance()->getDescribeNum("HP", character.healthLevel));
-        battle().setAddScore(roles.getScoreExtra(role::kFirst, character.roleLevel));
-        battle().setResultTotal(0);
-        battle().setSpropSprite(0);
-        battle().setGravityControl(true);
-        battle().setBattleMod(mode);
-        battle().setBattleLevel(mode == battlemode::kStage ? level : 1);
-        battle().setLadderLevel(level);
-        battle().setEnemyLevel(level);
-        equip(character);
-
-        engine::Random::seed(seed);
-        enter(BattleScene::create());
+    void beginStage(int stage, int seed) {
+        prepare(ownedAtStage(stage), "stage", stage, seed);
+        battlesetup::forStage();
+        battlesetup::enterStage(stage);
         // Most stages hold no chance, but a later start meets everything that moves in another phase.
         step(seed * 23);
-        m_modes.insert(battle().getGameMod());
-        m_run = (mode == battlemode::kStage ? "stage"
-                 : mode == battlemode::kPvp ? "race"
-                                            : "chapter") +
-                std::to_string(level) + "-seed" + std::to_string(seed);
+    }
+
+    void beginChapter(const Character& character, int chapter, int seed, int helper = battlesetup::kNoHelpCard) {
+        prepare(character, "chapter", chapter, seed);
+        battlesetup::forChapter(chapter, helper);
+        battlesetup::enterChapter(chapter);
+        step();
+    }
+
+    /// Alone, without the link to a rival.
+    void beginRace(int course) {
+        prepare(ownedAtStage(kGatewayStage), "race", course, 1);
+        battlesetup::forRace();
+        battle().setBattleMod(battlemode::kPvp);
+        battle().setEnemyLevel(course);
+        enter(BattleScene::create());
     }
 
     /// Plays until the run is over, the condition holds or the time is up.
@@ -99,9 +125,9 @@ protected:
         int damage = 0;
         for (; play::Autoplayer::canPlay() && !done() && frames < toFrames(seconds); ++frames) {
             const int health = battle().getHeroHP();
+            m_modes.insert(battle().getGameMod());
             player.act();
             step();
-            m_modes.insert(battle().getGameMod());
             if (const int lost = health - battle().getHeroHP(); lost > 1) damage += lost;
             if (takesShots && frames % kFramesPerShot == 0)
                 shot(m_run + "-" + std::to_string(frames / kStepsPerSecond));
@@ -114,7 +140,7 @@ protected:
     }
 
     void winStage(int stage, int seed) {
-        begin(ownedAtStage(stage), battlemode::kStage, stage, seed);
+        beginStage(stage, seed);
         play(200);
         EXPECT_FALSE(BattleScene::running()) << m_run << " is stuck below set " << battle().getDeadPedalIndex();
         EXPECT_TRUE(battle().getLevelWin()) << m_run;
@@ -124,27 +150,11 @@ protected:
     std::set<int> m_modes;
 
 private:
-    static BattleControl::CardValues valuesOf(int buddy, int level) {
-        BattleControl::CardValues values;
-        const BuddyInfo& buddies = *BuddyInfo::getInstance();
-        for (int skill = 1; level > 0 && skill <= buddies.getSkillNum(buddy); ++skill) {
-            values[buddies.getSkillType(buddy, skill)] = buddies.getSkillVar(buddy, level, skill);
-        }
-        return values;
-    }
-
-    static void equip(const Character& character) {
-        const int others = character.otherBuddiesLevel;
-        battle().setCardVar({{card::kRed, valuesOf(kCommonRed, character.redLevel)},
-                             {card::kYellow, valuesOf(kCommonYellow, others)},
-                             {card::kBlue, valuesOf(kCommonBlue, others)}});
-        const BattleBuddyInfo& cards = *BattleBuddyInfo::getInstance();
-        battle().setRedCardName(character.redLevel > 0 ? kCommonRed : 0);
-        battle().setYellowCardName(others > 0 ? kCommonYellow : 0);
-        battle().setBlueCardName(others > 0 ? kCommonBlue : 0);
-        battle().setRedCardID(cards.getBattleBuddyId(battle().getRedCardName()));
-        battle().setYellowCardID(cards.getBattleBuddyId(battle().getYellowCardName()));
-        battle().setBlueCardID(cards.getBattleBuddyId(battle().getBlueCardName()));
+    void prepare(const Character& character, const std::string& kind, int level, int seed) {
+        enter(engine::Scene::create());
+        becomePlayerWith(character);
+        engine::Random::seed(seed);
+        m_run = kind + std::to_string(level) + "-seed" + std::to_string(seed);
     }
 
     std::string m_run;
@@ -152,16 +162,15 @@ private:
 
 class StageTest : public PlaythroughTest, public testing::WithParamInterface<int> {};
 
-TEST_P(StageTest, IsWon) {
+TEST_P(StageTest, IsWonAndCanGiveThreeStars) {
     const int stage = GetParam();
     std::vector<int> stars;
     for (int seed = 1; seed <= seedCount(); ++seed) {
         winStage(stage, seed);
         stars.push_back(battle().getLevelStar());
+        EXPECT_EQ(battle().getResultBossTimes(), m_modes.count(gamemode::kBoss)) << "a boss is beaten, not outrun";
     }
-    if (stage == kGatewayStage) {
-        EXPECT_THAT(stars, testing::Each(3));
-    }
+    EXPECT_THAT(stars, testing::Contains(3).Times(testing::Ge(stage == kGatewayStage ? seedCount() : 1)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, StageTest, testing::Range(1, 31), testing::PrintToStringParamName());
@@ -178,7 +187,7 @@ TEST_F(PlaythroughTest, TheEndlessClimbLeadsThroughEveryChapterAndModeAndBeginsA
     bool cameRound = false;
     // A run may die in the last chapter, and chance decides what lies behind each black hole.
     for (int seed = 1; seed <= kTries && !(cameRound && m_modes.size() == kModeCount); ++seed) {
-        begin(kVeteran, battlemode::kEndless, 1, seed);
+        beginChapter(kVeteran, 1, seed);
         play(1500, hasComeRound);
         EXPECT_TRUE(hasComeRound() || battle().getHeroHP() <= 0) << "stuck below set " << battle().getDeadPedalIndex();
         cameRound |= hasComeRound();
@@ -190,16 +199,45 @@ TEST_F(PlaythroughTest, TheEndlessClimbLeadsThroughEveryChapterAndModeAndBeginsA
 
 TEST_F(PlaythroughTest, ALaterChapterBeginsInItsOwnScenery) {
     for (const auto& [chapter, scenery] : {std::pair{2, 2}, {3, 3}, {4, 1}}) {
-        begin(kVeteran, battlemode::kEndless, chapter, 1);
+        beginChapter(kVeteran, chapter, 1);
         play(20);
         EXPECT_EQ(battle().getBossLevel(), chapter);
         EXPECT_EQ(battle().getSceneBgMode(), scenery);
     }
 }
 
+/// The autoplayer never tries what a slip of the hand does, in the middle of a flight, a card or a chain of springs.
+TEST_F(PlaythroughTest, AClumsyPlayerIsNeverLeftHanging) {
+    constexpr int kRuns = 10;
+    constexpr int kLongestHalt = 20 * kFramesPerSecond;
+    std::map<int, std::vector<int>> ofColour;
+    for (const int id : BuddyInfo::getInstance()->getHandbook())
+        ofColour[BuddyInfo::getInstance()->getColor(id)].push_back(id);
+    std::minstd_rand chance;
+    for (int run = 0; run < kRuns; ++run) {
+        const auto buddy = [&](int colour, int skip = 0) {
+            return Buddy{ofColour[colour][(run + skip) % ofColour[colour].size()]};
+        };
+        beginChapter({role::kFirst + run % 4, 10, 30, buddy(1), buddy(2), buddy(3)}, 1 + run % 4, run,
+                     buddy(2 + run % 2, 1).id);
+        play::Autoplayer player;
+        float slip = 0;
+        for (int frame = 0, halt = 0; frame < toFrames(150) && play::Autoplayer::canPlay(); ++frame) {
+            const float height = battle().getCurrentHeight();
+            player.act();
+            if (frame % kFramesPerSecond == 0)
+                slip = chance() % 5 == 0 ? static_cast<float>(chance() % 11) / 20 - 0.25f : 0;
+            if (slip != 0) engine::director().setTilt({slip, 0});
+            step();
+            halt = battle().getCurrentHeight() > height ? 0 : halt + 1;
+            ASSERT_LT(halt, kLongestHalt) << "run " << run << ", below set " << battle().getDeadPedalIndex();
+        }
+    }
+}
+
 TEST_F(PlaythroughTest, EveryRaceCourseIsClimbedToWhereItBeginsAgain) {
     for (int course = 109001; course <= 109009; ++course) {
-        begin(ownedAtStage(kGatewayStage), battlemode::kPvp, course, 1);
+        beginRace(course);
         const auto hasComeRound = [] { return battle().getDeadPedalIndex() == "grid"; };
         play(240, hasComeRound);
         EXPECT_TRUE(hasComeRound()) << course;

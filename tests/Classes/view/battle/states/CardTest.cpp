@@ -174,6 +174,7 @@ TEST_F(CardTest, BlueCardsRaiseTheJumpOrTakeTheWeightOutOfTheFall) {
     const float sinking = heroBody().getVelocity().y;
     wait(0.5f);
     EXPECT_EQ(heroBody().getVelocity().y, sinking);
+    EXPECT_TRUE(stepUntil([&] { return heroBody().getVelocity().y < sinking; }, 3)) << "it ends with the card";
 }
 
 TEST_F(CardTest, ACardWithoutValuesEndsAtOnce) {
