@@ -4,7 +4,7 @@ from dataclasses import dataclass, field
 from pathlib import PurePosixPath
 
 from .bounds import bounds_of
-from .drawing import Painter, placed
+from .drawing import Painter, placed, rounded
 from .outline import Scope, parse, value_of
 from .skeleton import read_skeleton
 
@@ -96,7 +96,10 @@ class _SourceReader:
             raise statement.error("'of' must name a skeleton above")
         self._picture(statement)
         figure = skeleton.posed({}, without=options.get("without", "").split(","))
-        self.catalogue.pictures[-1].markup += placed(figure, options)
+        picture = self.catalogue.pictures[-1]
+        picture.markup += placed(figure, options)
+        if "corners" in options:
+            picture.markup = rounded(picture.markup, picture.box, options["corners"])
 
     def _drawn(self, statement, settings):
         settings = {**settings, **statement.options}

@@ -87,6 +87,11 @@ def placed(markup, placing):
     return markup
 
 
+def rounded(markup, box, radius):
+    """Cuts a drawing to a box with round corners."""
+    return _clip("", [_rect(' fill="none"', *box, radius), markup])
+
+
 def _path(paint, *words):
     data = " ".join(words)
     if not _PATH_DATA.fullmatch(data):
