@@ -2,6 +2,7 @@
 
 set(POMBLE_SERVER_ADDRESS "127.0.0.1:8088" CACHE STRING "Game server, as HOST:PORT")
 set(POMBLE_PVP_ADDRESS "127.0.0.1" CACHE STRING "PvP server, as a dotted IPv4 address")
+set(POMBLE_PVP_DEVELOPMENT_ADDRESS "127.0.0.1" CACHE STRING "PvP server that is used while PvpDebug is set")
 set(POMBLE_PVP_PORT 8888 CACHE STRING "Port of the PvP server")
 set(POMBLE_PVP_KEY_SEED 618204 CACHE STRING "Seed of the key pair that scrambles PvP packets, six digits")
 set(POMBLE_PVP_KEY_WORD 357919 CACHE STRING "Key word of that pair, six digits")

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <future>
 
+#include "server/pvp/RaceServer.h"
+
 namespace server {
 namespace {
 
@@ -30,7 +32,10 @@ std::optional<std::string> readBody(const httplib::Request& request, const httpl
 }  // namespace
 
 GameServer::GameServer(const Options& options)
-    : m_service(options), m_http(std::make_unique<httplib::Server>()), m_host(options.listenAddress) {
+    : m_service(options),
+      m_races(std::make_unique<RaceServer>(m_service, options)),
+      m_http(std::make_unique<httplib::Server>()),
+      m_host(options.listenAddress) {
     m_http->Post("/.*", [this](const httplib::Request& request, httplib::Response& response,
                                const httplib::ContentReader& read) {
         // No request is empty, so the service refuses a body that could not be read.
@@ -54,6 +59,14 @@ GameServer::~GameServer() {
 
 std::string GameServer::address() const {
     return m_host + ":" + std::to_string(m_port);
+}
+
+int GameServer::racePort() const {
+    return m_races->port();
+}
+
+std::string GameServer::raceAddress() const {
+    return m_host + ":" + std::to_string(racePort());
 }
 
 void GameServer::bind(int port) {

@@ -13,8 +13,11 @@ class Server;
 
 namespace server {
 
-/// The game server: a Service behind HTTP. It listens, on threads of its own, from its construction to its
-/// destruction. Each request is a POST to "/" and the message key; every answer has status 200, refusals too.
+class RaceServer;
+
+/// The game server: a Service behind HTTP, and the referee of races on a port of its own. It listens, on threads of
+/// its own, from its construction to its destruction.
+/// Each request is a POST to "/" and the message key; every answer has status 200, refusals too.
 ///
 ///     server::GameServer server({.seed = 1, .cheapPasswordHashes = true});
 ///     server.service().createAccount("alice", "secret1", [](server::Account& account) {
@@ -34,6 +37,11 @@ public:
     /// "HOST:PORT"
     std::string address() const;
 
+    int racePort() const;
+    /// "HOST:PORT"
+    std::string raceAddress() const;
+
+    RaceServer& races() { return *m_races; }
     Service& service() { return m_service; }
 
 private:
@@ -41,6 +49,7 @@ private:
     void listen();
 
     Service m_service;
+    std::unique_ptr<RaceServer> m_races;
     std::unique_ptr<httplib::Server> m_http;
     std::string m_host;
     int m_port = 0;

@@ -13,4 +13,8 @@ std::int64_t systemTime() {
     return std::time(nullptr);
 }
 
+std::chrono::milliseconds steadyTime() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
 }  // namespace server

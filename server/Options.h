@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -14,6 +15,9 @@ std::filesystem::path defaultTablesFolder();
 /// Seconds since the epoch, by the machine's clock.
 std::int64_t systemTime();
 
+/// A clock that is never set back.
+std::chrono::milliseconds steadyTime();
+
 /// How a server is set up. The defaults suit one that runs inside a test or a tool.
 struct Options {
     /// Created when it is missing. ":memory:" keeps nothing beyond the server's life.
@@ -26,6 +30,10 @@ struct Options {
     int pvpPort = 0;
     /// Seconds since the epoch. It is called on the server's threads.
     std::function<std::int64_t()> clock = systemTime;
+    /// Times the races.
+    std::function<std::chrono::milliseconds()> raceClock = steadyTime;
+    /// The referee gets no thread: the embedding program turns it, through GameServer::races().
+    bool racesByHand = false;
     /// Makes summons, draws and the computer players' scores repeatable. It has no bearing on tokens or salts.
     std::optional<std::uint64_t> seed;
     /// Hashes passwords with the least effort that libsodium allows. For tests only.

@@ -28,7 +28,8 @@ void serveUntilSignalled(const server::Options& options) {
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     const server::GameServer gameServer(options);
-    std::printf("pomble-server: listening on %s\n", gameServer.address().c_str());
+    std::printf("pomble-server: listening on %s, races on %s\n", gameServer.address().c_str(),
+                gameServer.raceAddress().c_str());
     std::fflush(stdout);
 
     int signal = 0;

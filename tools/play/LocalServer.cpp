@@ -8,6 +8,8 @@ namespace play {
 LocalServer::LocalServer(const std::string& folder, uint64_t seed)
     : m_options{.databaseFile = folder + "/server.db",
                 .clock = engine::Clock::seconds,
+                .raceClock = [] { return std::chrono::milliseconds(engine::Clock::microseconds() / 1000); },
+                .racesByHand = true,
                 .seed = seed,
                 .cheapPasswordHashes = true} {
     start();
@@ -17,6 +19,7 @@ void LocalServer::start() {
     if (m_running) return;
     m_running = std::make_unique<server::GameServer>(m_options);
     m_options.port = m_running->port();
+    m_options.pvpPort = m_running->racePort();
 }
 
 host::ServerAddresses LocalServer::addresses() const {

@@ -22,6 +22,8 @@ public:
     host::ServerAddresses addresses() const;
     /// Throws Failure while the server is stopped.
     server::Service& service();
+    /// Null while the server is stopped. It has no thread; the playground turns it between the game's steps.
+    server::RaceServer* races() { return m_running ? &m_running->races() : nullptr; }
 
 private:
     server::Options m_options;

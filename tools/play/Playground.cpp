@@ -15,6 +15,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextField.h"
 #include "tools/play/LocalServer.h"
+#include "tools/play/Rival.h"
 #include "tools/play/SceneQuery.h"
 
 namespace play {
@@ -66,6 +67,7 @@ Playground::Playground(Options options)
 }
 
 Playground::~Playground() {
+    m_rival.reset();
     m_session.reset();
     Log::setWatcher(nullptr);
 }
@@ -91,9 +93,47 @@ LocalServer& Playground::server() {
 
 void Playground::step() {
     awaitReplies();
+    awaitNextStep();
     director().step();
     awaitReplies();
+    if (m_server) awaitRaces();
     checkReports();
+}
+
+void Playground::startRival(const std::string& scenario) {
+    if (m_rival && !m_rival->hasFinished()) throw Failure("a rival is playing already");
+    const host::ServerAddresses servers = server().addresses();
+    std::vector<std::string> arguments{
+        scenario, "--server", servers.game, "--pvp-server", servers.pvp, "--seed", std::to_string(m_options.seed + 1)};
+    if (!m_options.shots.empty()) arguments.insert(arguments.end(), {"--shots", m_options.shots});
+    if (m_options.allowMissing) arguments.emplace_back("--allow-missing");
+    m_rival = std::make_unique<Rival>(std::move(arguments));
+}
+
+void Playground::awaitNextStep() {
+    if (m_options.pacedBy >= 0) return awaitStepOrder(m_options.pacedBy, [this] { return lookAtLink(); });
+    if (m_rival) m_rival->step();
+    if (m_server) return awaitRaces();
+
+    // Time that was lost while the link is open is made up, as the referee has not waited.
+    if (!m_link.look().isOpen) m_nextRealStep = std::chrono::steady_clock::now();
+    std::this_thread::sleep_until(m_nextRealStep);
+    m_nextRealStep += std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::duration<double>(director().getFrameInterval()));
+}
+
+void Playground::awaitRaces() {
+    const auto lookAtLinks = [this] {
+        std::vector<LinkState> links{lookAtLink()};
+        if (m_rival) links.push_back(m_rival->lookAtLink());
+        return links;
+    };
+    settleRaces(m_server->races(), lookAtLinks);
+}
+
+LinkState Playground::lookAtLink() {
+    if (m_link.look().port != 0) director().settle();
+    return m_link.look();
 }
 
 void Playground::awaitReplies() {
@@ -122,6 +162,7 @@ void Playground::checkReports() {
 }
 
 void Playground::finish() {
+    while (m_rival && !m_rival->hasFinished()) step();
     checkReports();
     if (!m_expectedBoxes.empty()) throw Failure("no message box said \"" + m_expectedBoxes.front() + "\"");
 }

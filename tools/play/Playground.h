@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -10,14 +11,18 @@
 #include "engine/core/Log.h"
 #include "host/GameSession.h"
 #include "tools/play/Failure.h"
+#include "tools/play/RaceLink.h"
 
 namespace play {
 
 class LocalServer;
+class Rival;
 
 /// The real game and the real server in one process, without a display and as fast as they go. Game time is
 /// simulated and stands still while a reply is under way, so a seed and the inputs reproduce a run. The game is
 /// reached only as a player reaches it. Whatever goes wrong throws Failure. One for each process.
+///
+/// Another program's referee keeps real time, so the game does too while it has a PvP link to one.
 class Playground {
 public:
     static constexpr float kPatience = 15;  ///< game seconds that anything is waited for
@@ -34,6 +39,8 @@ public:
         host::ServerAddresses servers;
         /// Prints what is missing in place of failing.
         bool allowMissing = false;
+        /// For a Rival: the descriptor over which its steps are ordered.
+        int pacedBy = -1;
     };
 
     explicit Playground(Options options);
@@ -45,6 +52,8 @@ public:
     bool isLaunched() const { return m_launched; }
     engine::Application& application() { return m_session->application(); }
     LocalServer& server();
+    /// Has a second game play that scenario on this server, step by step with this one.
+    void startRival(const std::string& scenario);
     const Options& options() const { return m_options; }
 
     /// One step of the game, once the replies under way have arrived.
@@ -74,11 +83,14 @@ public:
 
     /// Lets one message box with that text pass.
     void expectMessageBox(const std::string& text) { m_expectedBoxes.push_back(text); }
-    /// Fails when an expected message box has not come.
+    /// Lets a rival play to its end, and fails when an expected message box has not come.
     void finish();
 
 private:
     void awaitReplies();
+    void awaitNextStep();
+    void awaitRaces();
+    LinkState lookAtLink();
     void checkReports();
     void slide(engine::Vec2 from, engine::Vec2 to, int restingSteps);
 
@@ -89,6 +101,9 @@ private:
     std::set<std::string> m_toleratedMissing;
     std::unique_ptr<LocalServer> m_server;
     std::unique_ptr<host::GameSession> m_session;
+    std::unique_ptr<Rival> m_rival;
+    LinkWatch m_link;
+    std::chrono::steady_clock::time_point m_nextRealStep;
     engine::Size m_windowSize{640, 960};
     bool m_launched = false;
     bool m_waitsForReplies = true;

@@ -1,6 +1,9 @@
 // The steps that change what lies around the game: the window, the clock, the server, the process.
 
+#include <filesystem>
+
 #include "engine/core/Clock.h"
+#include "server/pvp/RaceServer.h"
 #include "tools/play/LocalServer.h"
 #include "tools/play/Steps.h"
 
@@ -20,6 +23,15 @@ void switchServer(Playground& game, const Line& line) {
     throw Failure("the server can stop or start");
 }
 
+void startRival(Playground& game, const Line& line) {
+    game.startRival(std::filesystem::path(line.place).replace_filename(line.word(0)));
+}
+
+void cutLinks(Playground& game, const Line&) {
+    if (server::RaceServer* referee = game.server().races()) referee->dropAll();
+    game.step();
+}
+
 void goAway(Playground& game, const Line& line) {
     game.application().enterBackground();
     Clock::advance(line.number(0));
@@ -30,6 +42,9 @@ void goAway(Playground& game, const Line& line) {
 constexpr Step kSteps[] = {
     {"window", "WIDTH HEIGHT", "sets the window's size; only before the game runs", setWindow, Step::Needs::kNothing},
     {"server", "stop | start", "takes the server down or brings it back", switchServer, Step::Needs::kNothing},
+    {"rival", "FILE", "starts a second game that plays that file on this server, in step with this one", startRival,
+     Step::Needs::kNothing},
+    {"cut-link", "", "has the referee of races close its connections", cutLinks},
     {"away", "SECONDS", "sends the game to the background for that long", goAway},
     {"restart", "", "closes the game and starts it again in a new process",
      [](Playground&, const Line&) { throw Restart{}; }},

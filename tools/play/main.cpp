@@ -118,6 +118,7 @@ int main(int argc, char** argv) {
     app.add_option("--pvp-server", options.servers.pvp, "With --server, the PvP server")
         ->type_name("IP:PORT")
         ->check([](const std::string& text) { return host::checkAddress(text, true); });
+    app.add_option("--paced-by", options.pacedBy, "How the step \"rival\" starts the second game")->group("");
     app.add_flag("--allow-missing", options.allowMissing, "List missing resources in place of failing at the first");
     app.add_flag("--verbose", verbose, "Write the game's log to the terminal");
     CLI11_PARSE(app, argc, argv);

@@ -8,7 +8,7 @@ class PvpMatchmakingLayer : public ScreenLayer {
 public:
     /// Sets the battle controller up for a race: the player's role and buddies, no items and no friend's help.
     static void setBattleData();
-    /// Takes a verdict in and announces it. The match's own end closure goes through the waiting screen instead.
+    /// Takes the rival's numbers from a verdict and announces the win or the loss.
     static void EndAck(float height, float score, float meter, float win);
 
 protected:

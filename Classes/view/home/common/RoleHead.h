@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+#include "model/GameEnums.h"
+
+/// The head picture of a role; the first role's for an id that names none.
+inline std::string roleHeadPicture(int roleId) {
+    return "roleHead_" + std::to_string(role::isPlayable(roleId) ? roleId - role::kFirst + 1 : 1) + ".png";
+}

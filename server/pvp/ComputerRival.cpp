@@ -1,0 +1,51 @@
+#include "server/pvp/ComputerRival.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "server/model/Chance.h"
+#include "tool/PvpProtocol.h"
+
+namespace server {
+namespace {
+
+/// What a first-level character makes of a race course when it is played without a mistake or a pause.
+constexpr float kFlawlessScore = 6000;
+constexpr float kFlawlessMetres = 250;
+constexpr float kPixelsPerMetre = 96;
+/// Heights count from the bottom of the window, and the view follows a climber from about here.
+constexpr float kHeightInView = 400;
+
+/// Its skill, in percent of the flawless race.
+constexpr Range kSkill{55, 85};
+constexpr int kSkillPerWin = 8;
+constexpr int kLongestCountedStreak = 8;
+
+/// The relative pace of one second; one in ten is a spurt and one a stumble.
+int drawPace(Chance& chance) {
+    switch (chance.below(10)) {
+        case 0: return chance.within({180, 260});
+        case 1: return chance.within({5, 25});
+        default: return chance.within({70, 120});
+    }
+}
+
+}  // namespace
+
+ComputerRival::ComputerRival(Chance& chance, int streak) {
+    const int skill = chance.within(kSkill) + kSkillPerWin * std::min(streak, kLongestCountedStreak);
+    std::vector<int> covered{0};
+    while (std::ssize(covered) <= pvp::kRaceSeconds) covered.push_back(covered.back() + drawPace(chance));
+
+    for (const int distance : covered) {
+        const float share = static_cast<float>(skill * distance) / static_cast<float>(100 * covered.back());
+        const float metres = share * kFlawlessMetres;
+        m_race.push_back({kHeightInView + metres * kPixelsPerMetre, std::floor(share * kFlawlessScore), metres});
+    }
+}
+
+pvp::Progress ComputerRival::after(int seconds) const {
+    return m_race[std::clamp(seconds, 0, pvp::kRaceSeconds)];
+}
+
+}  // namespace server

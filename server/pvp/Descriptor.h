@@ -1,0 +1,24 @@
+#pragma once
+
+#include <unistd.h>
+
+#include <utility>
+
+namespace server {
+
+/// Owns a file descriptor; a negative one is none.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : m_descriptor(descriptor) {}
+    Descriptor(Descriptor&& other) noexcept : m_descriptor(std::exchange(other.m_descriptor, -1)) {}
+    ~Descriptor() {
+        if (m_descriptor >= 0) ::close(m_descriptor);
+    }
+
+    int get() const { return m_descriptor; }
+
+private:
+    int m_descriptor;
+};
+
+}  // namespace server
