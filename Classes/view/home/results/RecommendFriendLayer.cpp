@@ -15,6 +15,10 @@ bool RecommendFriendLayer::init() {
 
 void RecommendFriendLayer::onEnter() {
     initData();
+    initLayer();
+}
+
+void RecommendFriendLayer::initLayer() {
     refreshInfo();
     GuideNodeLayer::showAt({guide::kAddFriend}, find("m_ensureBtn"));
 }

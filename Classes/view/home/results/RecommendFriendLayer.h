@@ -13,6 +13,7 @@ protected:
 
 private:
     void initData();
+    void initLayer();
     void refreshInfo();
     void apply();
 
