@@ -18,6 +18,8 @@ using namespace engine;
 namespace {
 
 constexpr int kSpineZ = 1;
+/// The chapter screen's shelf is still there below the pre-battle panel's, and must show what that one sold.
+constexpr char kItemsChanged[] = "Refresh_items";
 
 }  // namespace
 
@@ -28,6 +30,7 @@ ItemShelf::ItemShelf(Widget* layout) : m_layout(layout) {
     layout->find<ListView>("itemLvp")->setOnScroll([this](ScrollEvent event) { onTouchEventItemLvp(event); });
     layout->find("m_leftArrow")->setVisible(false);
     loadSpine();
+    listen(kItemsChanged, [this] { refreshItemInfo(); });
 }
 
 void ItemShelf::loadSpine() {
@@ -101,7 +104,7 @@ void ItemShelf::addItem(int itemId) {
 
 void ItemShelf::showPurchase() {
     GameSound::playEffectMusic(sound::kRandomItem);
-    refreshItemInfo();
+    Events::post(kItemsChanged);
     AssetsLayer::getInstance()->refreshAssets();
 }
 

@@ -1,0 +1,147 @@
+#include "view/home/entry/LevelEnterLayer.h"
+
+#include "EntryScreenTest.h"
+#include "model/PlayerEvents.h"
+#include "util/AttributeInfo.h"
+#include "util/ItemInfo.h"
+#include "view/battle/BattleScene.h"
+#include "view/home/entry/BuyItemLayerC.h"
+#include "view/home/entry/HelpBattleLayer.h"
+#include "view/home/entry/ItemUpLayer.h"
+
+using namespace engine;
+
+class LevelEnterLayerTest : public EntryScreenTest {
+protected:
+    LevelEnterLayer* showStage(int number) {
+        return show(LevelEnterLayer::create(LevelEnterLayer::CreateType::kStage, number));
+    }
+    void pressAndWait(std::string_view name) {
+        press(name);
+        finishExchanges();
+        wait(0.5f);
+    }
+};
+
+TEST_F(LevelEnterLayerTest, TheTutorialAsksForTwoUpgradesBeforeStageThree) {
+    answer("AttributeUp", "msgtype: 0 coin: 1000 hp: 2 attack: 1 score: 1");
+    player().setGuidID(guide::kPickHp);
+    showStage(3);
+    for (const char* target : {"m_itemBg1Img", "m_costBtn", "m_costBtn"}) {
+        ASSERT_EQ(guideTarget(), target);
+        pressAndWait(target);
+    }
+    EXPECT_EQ(player().getGuidID(), guide::kStage3Fight);
+    EXPECT_EQ(guideTarget(), "m_enterBtn");
+}
+
+TEST_F(LevelEnterLayerTest, AResumedTutorialSkipsTheUpgradesButIsNeverThrownBackToThem) {
+    player().setOldGuideID(guide::kStage3Fight);
+    for (const auto& [before, after] : {std::pair{22, 25}, {47, 47}, {91, 91}}) {
+        player().setGuidID(before);
+        showStage(3)->close();
+        EXPECT_EQ(player().getGuidID(), after);
+    }
+}
+
+TEST_F(LevelEnterLayerTest, OnlyTheFirstStageOfTheTutorialRunsInGuideMode) {
+    answer("GameStart", "msgtype: 0 power: 4");
+    for (const auto& [guideId, number] : {std::pair{guide::kStage1Fight, 1}, {guide::kStage2Fight, 2}}) {
+        enter(Scene::create());
+        player().setGuidID(guideId);
+        showStage(number);
+        pressAndWait("m_enterBtn");
+        ASSERT_TRUE(BattleScene::running());
+        EXPECT_EQ(battle().getGuideMod(), number == 1);
+        EXPECT_EQ(player().getGuidID(), guideId + 1);
+    }
+}
+
+TEST_F(LevelEnterLayerTest, ARefusedStartLeavesThePanelAndTheItems) {
+    answer("MyItems", "msgtype: 1");
+    answer("GameStart", "msgtype: 1");
+    player().setItem2Num(1);
+    show(LevelEnterLayer::create(LevelEnterLayer::CreateType::kChapter, 1));
+    finishExchanges();
+    pressAndWait("m_enterBtn");
+    EXPECT_THAT(logged(), testing::HasSubstr("[GameStart]"));
+    EXPECT_TRUE(shown("m_enterBtn"));
+    EXPECT_EQ(player().getItem2Num(), 1);
+}
+
+TEST_F(LevelEnterLayerTest, BothUpgradePanelsTellTheMenuWhenTheyClose) {
+    int refreshes = 0;
+    floor->listen(player_event::kAttribute, [&refreshes] { ++refreshes; });
+    showStage(1);
+    press("m_closeBtn");
+    show(ItemUpLayer::create("HP"));
+    press("m_closeBtn");
+    EXPECT_EQ(refreshes, 2);
+    EXPECT_FALSE(shown("m_costBtn"));
+}
+
+TEST_F(LevelEnterLayerTest, AnAttributeAtItsTopLevelHasNoPrice) {
+    player().setAttributeAttack(AttributeInfo::getInstance()->getMaxLevel("attack"));
+    show(ItemUpLayer::create("attack"));
+    shot("upgrades");
+    EXPECT_FALSE(shown("m_costBtn")->isTouchable());
+    EXPECT_FALSE(shown("m_costNumLabA"));
+    press("m_itemBg1Img");
+    EXPECT_TRUE(shown("m_costBtn")->isTouchable());
+    EXPECT_EQ(textOf("m_costNumLabA"), std::to_string(AttributeInfo::getInstance()->getCostNum("HP", 1)));
+}
+
+TEST_F(LevelEnterLayerTest, TheShelfsLayoutShowsTheNamesAndPricesOfTheItemTable) {
+    const auto screen = BuyItemLayerC::create();
+    const ItemInfo& items = *ItemInfo::getInstance();
+    for (int id = 1; id <= ItemInfo::kLastItem; ++id) {
+        Widget* card = screen->find<ListView>("itemLvp")->getItem(id - 1);
+        Widget* button = card->find(QelFormat("m_itemBtn%d", id));
+        EXPECT_EQ(card->find<TextWidget>("itemNameLab")->getText(), items.getName(id));
+        EXPECT_EQ(button->find<TextWidget>("amount")->getText(), std::to_string(items.getBuyCost(id)));
+        EXPECT_EQ(button->find<Image>("icon")->getPictureName() == "UI_main_diamond.png",
+                  items.getBuyType(id) == asset::kDiamond);
+    }
+}
+
+TEST_F(LevelEnterLayerTest, TheLastChapterStartsFromItsScoreWithTheChosenFriend) {
+    answer("FriendHelp", R"(msgtype: 0
+        friendlist {username: "bob" nickname: "Bob" helptimes: 3 helpcost: 3 roleid: 10002 cardid: 5001}
+        friendlist {username: "cy" nickname: "Cy" helptimes: 2 helpcost: 500 roleid: 10004 cardid: 5003})");
+    answer("MyItems", "msgtype: 1");
+    answer("GameStart");
+    player().setChapter(4);
+    player().setScoreAbyss(90000);
+    show(HelpBattleLayer::create());
+    finishExchanges();
+    const std::vector<Widget*> rows = shown<ListView>("m_helpBattleListLvp")->getItems();
+    ASSERT_EQ(rows.size(), 2u);
+
+    tap(rows[0]);
+    shot("helpers_with_prices");
+    pressAndWait("m_startGameBtn");
+    EXPECT_FALSE(shown("m_gameSvp")) << "Bob's help costs diamonds";
+    press("m_cancelBtn");
+
+    tap(rows[1]);
+    pressAndWait("m_startGameBtn");
+    shot("all_chapters");
+    EXPECT_EQ(textOf("m_gameBeginScoreA4"), "90000");
+    pressAndWait("m_startGameBtn4");
+    pressAndWait("m_enterBtn");
+    ASSERT_TRUE(BattleScene::running());
+    EXPECT_EQ(battle().getLadderLevel(), 4);
+    EXPECT_EQ(battle().getGreenCardName(), 5003);
+}
+
+TEST_F(LevelEnterLayerTest, AFriendTappedTwiceIsNotChosen) {
+    answer("FriendHelp", R"(msgtype: 0 friendlist {username: "bob" helptimes: 3 helpcost: 3 cardid: 5001})");
+    answer("MyItems", "msgtype: 1");
+    show(HelpBattleLayer::create());
+    finishExchanges();
+    Widget* row = shown<ListView>("m_helpBattleListLvp")->getItem(0);
+    tap(row);
+    tap(row);
+    pressAndWait("m_startGameBtn");
+    EXPECT_TRUE(shown("m_gameSvp")) << "the player could not have paid for the help";
+}
