@@ -40,6 +40,7 @@ void showCost(Widget* row, const FriendHelpItem& helper) {
 bool HelpBattleLayer::init() {
     if (!loadLayout("HelpBattleLayer.json")) return false;
     m_list = find<ListView>("m_helpBattleListLvp");
+    m_rowTemplate = find("m_helpBattleListFrameImg");
     m_list->setOnScroll([this](ScrollEvent event) { onTouchEventListLvp(event); });
     closeOnTap("m_backButtonBtn");
     onTap("m_startGameBtn", [this] { openChapters(); });
@@ -67,7 +68,7 @@ void HelpBattleLayer::refreshFriendHelpList() {
 }
 
 void HelpBattleLayer::addRow(const RefPtr<FriendHelpItem>& helper) {
-    Widget* row = m_list->addCloneOf(find("m_helpBattleListFrameImg"));
+    Widget* row = m_list->addCloneOf(m_rowTemplate);
     row->find<TextWidget>("listOrderLabA")->setNumber(m_list->countItems());
     row->find<TextWidget>("helpBattleListNameLab")->setText(helper->nickname);
     row->find<TextWidget>("helpBattleListDetailLabA")->setNumber(helper->weekScore);

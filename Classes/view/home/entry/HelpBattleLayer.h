@@ -26,6 +26,7 @@ private:
     void openChapters();
 
     engine::ListView* m_list = nullptr;
+    engine::Widget* m_rowTemplate = nullptr;
     engine::Widget* m_chosenFrame = nullptr;
     engine::RefPtr<FriendHelpItem> m_chosen;
 };

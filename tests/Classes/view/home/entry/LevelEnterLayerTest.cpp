@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(LevelEnterLayerTest, TheTutorialAsksForTwoUpgradesBeforeStageThree) {
-    answer("AttributeUp", "msgtype: 0 coin: 1000 hp: 2 attack: 1 score: 1");
+    answer("AttributeUp", "msgtype: 0 coin: 1000 hp: 2 killscore: 1 coinscore: 1");
     player().setGuidID(guide::kPickHp);
     showStage(3);
     for (const char* target : {"m_itemBg1Img", "m_costBtn", "m_costBtn"}) {
