@@ -2,9 +2,9 @@
 
 #include "model/Player.h"
 #include "network/Network.h"
-#include "tool/QelFormat.h"
 #include "view/home/common/MySpineHelper.h"
 #include "view/home/common/MyUIHelper.h"
+#include "view/home/common/RoleHead.h"
 #include "view/home/common/WidgetHelpers.h"
 #include "view/home/entry/BuyItemLayerC.h"
 #include "view/home/guide/GuideNodeLayer.h"
@@ -76,8 +76,7 @@ void HelpBattleLayer::addRow(const RefPtr<FriendHelpItem>& helper) {
     showCost(row, *helper);
 
     Image* head = row->find<Image>("helpBattleListHeadImg");
-    if (role::isPlayable(helper->roleId))
-        head->setPicture(QelFormat("roleHead_%d.png", helper->roleId - role::kFirst + 1));
+    head->setPicture(roleHeadPicture(helper->roleId));
     onTap(head, [helper] { PersonalInfoLayer::getInstance()->onToucnEventHeadImg(helper->userName); });
     onTap(row, [this, frame = row->find("chooseFrameImg"), helper] { onTouchEventHelpBtn(frame, helper); });
 }

@@ -14,7 +14,8 @@ bool LevelFail2Layer::init() {
 }
 
 void LevelFail2Layer::onEnter() {
-    readStage();
+    initData();
+    refreshWidget();
     loadSpine();
 }
 

@@ -113,8 +113,9 @@ bool LevelSuccess2Layer::init() {
 }
 
 void LevelSuccess2Layer::onEnter() {
-    readStage();
+    initData();
     gameResult();
+    refreshWidget();
     refreshInfo();
     loadSpine(battle().getLevelStar());
 }

@@ -10,8 +10,11 @@ constexpr int kMapZOffset = -10;
 
 }  // namespace
 
-void StageResultLayer::readStage() {
+void StageResultLayer::initData() {
     m_stage = battle().getBattleLevel();
+}
+
+void StageResultLayer::refreshWidget() {
     setNumber("m_levelNumLabA", m_stage);
 }
 

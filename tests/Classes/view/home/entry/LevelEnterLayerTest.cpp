@@ -116,6 +116,8 @@ TEST_F(LevelEnterLayerTest, TheLastChapterStartsFromItsScoreWithTheChosenFriend)
     finishExchanges();
     const std::vector<Widget*> rows = shown<ListView>("m_helpBattleListLvp")->getItems();
     ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->find<Image>("helpBattleCostImg")->getPictureName(), "UI_main_diamond.png");
+    EXPECT_EQ(rows[1]->find<Image>("helpBattleCostImg")->getPictureName(), "UI_main_gold.png");
 
     tap(rows[0]);
     shot("helpers_with_prices");
