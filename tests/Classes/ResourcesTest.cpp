@@ -6,6 +6,7 @@
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Layout.h"
 #include "tests/support/GameTest.h"
+#include "util/BuddyInfo.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -73,6 +74,18 @@ TEST_F(ResourcesTest, EveryAnimationOfEverySkeletonShowsSomething) {
             node->removeFromParent();
         }
     }
+}
+
+TEST_F(ResourcesTest, EveryBuddyOfTheTableIsDrawn) {
+    const BuddyInfo& table = *BuddyInfo::getInstance();
+    int id = 5001;
+    for (; !table.getName(id).empty(); ++id) {
+        const auto figure = SkeletonNode::create("Buddy_" + std::to_string(id));
+        EXPECT_GT(figure->getDuration("Standby"), 0) << id;
+        EXPECT_GT(figure->getDuration("EffectIn_S"), 0) << id;
+        EXPECT_GT(Picture::file(table.getBgPath(id)).size().width, 0) << id;
+    }
+    EXPECT_GT(id, 5001);
 }
 
 TEST_F(ResourcesTest, EffectsThatNothingRemovesEndInvisible) {

@@ -3,8 +3,10 @@
 #include "engine/scene/Director.h"
 #include "util/Function.h"
 #include "view/battle/BattleEffects.h"
+#include "view/battle/BattleScene.h"
 #include "view/battle/control/BattleControl.h"
 #include "view/battle/hero/Hero.h"
+#include "view/battle/world/BgLayer.h"
 #include "view/battle/world/LadderLayer.h"
 #include "view/battle/world/ObjectBodies.h"
 #include "view/battle/world/ObjectTags.h"
@@ -63,14 +65,21 @@ float shakeOffset() {
     return static_cast<float>(drawn > 7 ? 7 - drawn : drawn);
 }
 
+void jolt(Node* node, Vec2 offset) {
+    node->run(act::sequence({act::moveBy(0.02f, offset), act::moveBy(0.02f, -offset)}));
+}
+
 void shakeScene(int jolts, float strength) {
-    Scene* scene = runningScene();
-    const auto jolt = act::call([scene, strength] {
+    BattleScene* scene = BattleScene::running();
+    if (!scene) return;
+    const auto joltOnce = act::call([scene, strength] {
         const Vec2 offset = Vec2{shakeOffset(), shakeOffset()} * strength;
-        scene->run(act::sequence({act::moveBy(0.02f, offset), act::moveBy(0.02f, -offset)}));
+        jolt(scene, offset);
+        // The scenery is no wider than the window, so it keeps its place.
+        jolt(scene->getBgLayer(), -offset);
     });
-    scene->run(act::sequence(
-        {act::repeat(act::sequence({jolt, act::delay(0.04f)}), jolts), act::delay(0.5f), act::moveTo(0.1f, {0, 0})}));
+    scene->run(act::sequence({act::repeat(act::sequence({joltOnce, act::delay(0.04f)}), jolts), act::delay(0.5f),
+                              act::moveTo(0.1f, {0, 0})}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "tests/Classes/view/battle/world/WorldFixture.h"
 #include "util/AttributeInfo.h"
 #include "view/battle/control/BattleEvents.h"
+#include "view/battle/world/BgLayer.h"
 
 using namespace engine;
 
@@ -66,6 +67,7 @@ TEST_F(MonstersTest, AHitShakesTheScreenAndSparesTheHeroForTwoSeconds) {
     };
     EXPECT_EQ(damageOfATouch(), 35);
     EXPECT_TRUE(stepUntil([&] { return length(scene().getPosition()) > 1; }, 0.2f));
+    EXPECT_LT(length(scene().getPosition() + battleScene().getBgLayer()->getPosition()), 0.01) << "bares an edge";
     wait(1.7f);
     EXPECT_LT(length(scene().getPosition()), 0.01);
     EXPECT_EQ(damageOfATouch(), 0);
