@@ -29,8 +29,8 @@ protected:
     static inline const Object kFloor{"LadderNormal_long", 320, 150};
     /// The first jump of a run is so high that kFloor scrolls away; on this ladder the hero can go on bouncing.
     static inline const Object kPerch{"LadderNormal_long", 320, 600};
-    /// A tap here does not steer.
-    static constexpr engine::Vec2 kUpperHalf{320, 620};
+    /// A tap here does not steer, and misses the card with a stage's goals.
+    static constexpr engine::Vec2 kUpperHalf{320, 540};
 
     BattleFixture();
     /// Replaces the controller with a new one that is set up as described above.

@@ -91,7 +91,7 @@ TEST_F(BattleUILayerTest, EachKindOfGoalHasItsCounter) {
         EXPECT_EQ(shownParts(), "pauseBtn goalPanel GameTip");
         EXPECT_EQ(textOf("goalCount"), goal.atFirst) << "a count of the run before must not show";
 
-        tap(Vec2(320, 500));
+        tap(kUpperHalf);
         wait(1.5f);
         battle().setLimitRewardStar(2);
         battle().setLimitPerfect(3);
