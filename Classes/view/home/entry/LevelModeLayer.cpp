@@ -221,8 +221,16 @@ void LevelModeLayer::setGuide() {
     for (const StageStep& step : kStageSteps) {
         if (step.guideId != guideId) continue;
         GuideNodeLayer::show(stageButton(step.stageNumber));
-        if (step.locksScrolling) m_stageView->setDirection(ScrollDirection::kNone);
+        if (step.locksScrolling) lockScrolling();
     }
+}
+
+void LevelModeLayer::lockScrolling() {
+    m_stageView->setDirection(ScrollDirection::kNone);
+    // Skipping the tutorial takes its overlay away without a word to this screen.
+    schedule("unlockScrolling", 0, [this](float) {
+        if (!GuideNodeLayer::current()) m_stageView->setDirection(ScrollDirection::kVertical);
+    });
 }
 
 void LevelModeLayer::passGuideStep(int stageNumber) {

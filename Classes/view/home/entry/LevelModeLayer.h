@@ -44,6 +44,7 @@ private:
     void startSelectedStage();
 
     void setGuide();
+    void lockScrolling();
     void passGuideStep(int stageNumber);
 
     engine::ScrollView* m_stageView = nullptr;

@@ -72,6 +72,15 @@ TEST_F(LevelModeLayerTest, TheTutorialLeadsThroughTheGate) {
     EXPECT_EQ(shown<ScrollView>("levelPointSvp")->getDirection(), ScrollDirection::kVertical);
 }
 
+TEST_F(LevelModeLayerTest, SkippingTheTutorialLetsTheMapScrollAgain) {
+    setStages({0});
+    player().setGuidID(guide::kStage1PickStage);
+    show(LevelModeLayer::create());
+    press("m_skipBtn");
+    wait(0.5f);
+    EXPECT_EQ(shown<ScrollView>("levelPointSvp")->getDirection(), ScrollDirection::kVertical);
+}
+
 TEST_F(LevelModeLayerTest, ATutorialResumedAfterTheUnlockGoesStraightToTheFight) {
     setStages({1, 1, 1, 1, 1, 0});
     player().setGuidID(guide::kStage6PickStage);
