@@ -31,11 +31,9 @@ void append(const std::filesystem::path& path, const std::vector<std::string>& w
     if (depth > kDeepestInclude) throw Failure(path.string() + " includes itself");
     std::string text;
     for (int number = 1; std::getline(file, text); ++number) {
-        Line line{path.filename().string() + ":" + std::to_string(number), substitute(text, words)};
-        line.folder = path.parent_path();
-        std::istringstream stream(line.source);
-        if (!(stream >> line.step) || line.step.starts_with('#')) continue;
-        for (std::string word; stream >> std::quoted(word);) line.arguments.push_back(word);
+        Line line = parseLine(substitute(text, words));
+        line.place = path.filename().string() + ":" + std::to_string(number);
+        if (line.step.empty()) continue;
         if (line.step == "include") {
             append(path.parent_path() / line.word(0), line.arguments, depth + 1, lines);
         } else {
@@ -66,6 +64,14 @@ std::string Line::rest(size_t index) const {
     std::string text = word(index);
     while (++index < arguments.size()) text += " " + arguments[index];
     return text;
+}
+
+Line parseLine(const std::string& text) {
+    Line line{.source = text};
+    std::istringstream stream(text);
+    if (!(stream >> line.step) || line.step.starts_with('#')) return {};
+    for (std::string word; stream >> std::quoted(word);) line.arguments.push_back(word);
+    return line;
 }
 
 std::vector<Line> readScenario(const std::string& path) {

@@ -23,6 +23,9 @@ struct Line {
     bool isNumber(size_t index) const;
 };
 
+/// Its step is empty when the text is blank or a "#" comment.
+Line parseLine(const std::string& text);
+
 /// Reads a scenario file without its blank lines and "#" comments. "include FILE [WORD...]" stands for that file's
 /// lines, with $1, $2, ... replaced by the words. Throws Failure when a file cannot be read.
 std::vector<Line> readScenario(const std::string& path);

@@ -26,4 +26,8 @@ void runStep(Playground& game, const Line& line) {
     step.run(game, line);
 }
 
+void runSteps(Playground& game, std::initializer_list<std::string> lines) {
+    for (const std::string& text : lines) runStep(game, parseLine(text));
+}
+
 }  // namespace play

@@ -28,6 +28,8 @@ const std::vector<Step>& allSteps();
 /// Throws Failure when there is no such step.
 const Step& findStep(std::string_view name);
 void runStep(Playground& game, const Line& line);
+/// Plays lines given as text: `runSteps(game, {"tap m_enterBtn", "climb 10"})`.
+void runSteps(Playground& game, std::initializer_list<std::string> lines);
 
 // The families that allSteps() is made of, one source file each.
 std::span<const Step> inputSteps();

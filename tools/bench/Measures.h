@@ -1,0 +1,31 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace bench {
+
+using Figures = std::map<std::string, double>;
+
+// Each of these runs in a process of its own.
+Figures measureRun();
+Figures measureHour();
+Figures measureSprites();
+/// Only draws the title's first frame; it is timed from outside.
+void startToTitle();
+
+/// How often this thread has called operator new.
+uint64_t allocationCount();
+/// A line of /proc/self/status, such as "VmRSS".
+double memoryMegabytes(const std::string& key);
+
+template <typename Work>
+double millisecondsOf(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace bench
