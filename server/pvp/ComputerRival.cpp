@@ -9,15 +9,16 @@
 namespace server {
 namespace {
 
-/// What a first-level character makes of a race course when it is played without a mistake or a pause.
-constexpr float kFlawlessScore = 6000;
-constexpr float kFlawlessMetres = 250;
+/// What the autoplayer, which neither slips nor goes out of its way for points, makes of a usual race course with a
+/// new account's character. Measure them again when the courses or the scoring change.
+constexpr float kFlawlessScore = 11500;
+constexpr float kFlawlessMetres = 136;
 constexpr float kPixelsPerMetre = 96;
 /// Heights count from the bottom of the window, and the view follows a climber from about here.
 constexpr float kHeightInView = 400;
 
 /// Its skill, in percent of the flawless race.
-constexpr Range kSkill{55, 85};
+constexpr Range kSkill{60, 90};
 constexpr int kSkillPerWin = 8;
 constexpr int kLongestCountedStreak = 8;
 

@@ -1,7 +1,5 @@
 // The steps that change what lies around the game: the window, the clock, the server, the process.
 
-#include <filesystem>
-
 #include "engine/core/Clock.h"
 #include "server/pvp/RaceServer.h"
 #include "tools/play/LocalServer.h"
@@ -24,7 +22,7 @@ void switchServer(Playground& game, const Line& line) {
 }
 
 void startRival(Playground& game, const Line& line) {
-    game.startRival(std::filesystem::path(line.place).replace_filename(line.word(0)));
+    game.startRival(line.folder / line.word(0));
 }
 
 void cutLinks(Playground& game, const Line&) {

@@ -28,6 +28,8 @@ public:
 protected:
     /// Reads one frame and deals with it; false ends the link.
     virtual bool SetMemcry(int socket) = 0;
+    /// For a subclass that deals with a frame on the loop's own thread; the loop does not call it.
+    virtual int LogicHandle(int socket, void* data, int length) = 0;
     /// Whether the next frame may be read.
     virtual bool GetStreamTop(int /*socket*/) { return true; }
     /// Called once, on the loop's thread, when the link has ended for whatever reason.

@@ -45,6 +45,7 @@ public:
 
 private:
     bool SetMemcry(int socket) override;
+    int LogicHandle(int, void*, int) override { return -1; }
     bool GetStreamTop(int socket) override { return socket > 0; }
     void UserDisconnect(int socket) override;
     /// From any of the link's threads.

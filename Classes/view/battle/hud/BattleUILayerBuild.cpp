@@ -13,6 +13,7 @@
 #include "view/battle/hud/HPBar.h"
 #include "view/battle/hud/HudParts.h"
 #include "view/battle/hud/MPBar.h"
+#include "view/home/common/RoleHead.h"
 
 using namespace engine;
 using namespace hud;
@@ -34,11 +35,6 @@ bool isMode(int mode) {
 
 Place goalPanelPlace() {
     return {.at = percent(50, 92), .anchor = anchor::kCentre, .name = "goalPanel"};
-}
-
-std::string rivalHead() {
-    const int icon = battle().getEnemyIcon();
-    return QelFormat("roleHead_%d.png", role::isPlayable(icon) ? icon - role::kFirst + 1 : 1);
 }
 
 }  // namespace
@@ -129,7 +125,7 @@ void BattleUILayer::buildSurpassPanel() {
     const Vec2 headAt = percent(2.8f, 84.1f);
     if (pvp) {
         putPicture(panel, "RivalScore.png", caption);
-        putPicture(panel, rivalHead(), {.at = headAt, .scale = 0.55f, .z = 1});
+        putPicture(panel, roleHeadPicture(battle().getEnemyIcon()), {.at = headAt, .scale = 0.55f, .z = 1});
     } else {
         putFrame(panel, "surpassLab.png", caption);
         putFrame(panel, "headFrame.png", {.at = percent(1.9f, 83.5f), .z = 2});
