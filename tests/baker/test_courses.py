@@ -91,7 +91,8 @@ class CoursesTest(unittest.TestCase):
         self.assertEqual(files["BOSS_108031.json"]["4"], {"total": 1, "1": 12})
         self.assertEqual(files["BOSS_108031_LANSCAP.json"]["1"], {"total": 1, "1": 0b100001})
         self.assertEqual(files["BOSS_108031_PORTRAITE.json"]["1"], {"total": 1, "1": 0b10011})
-        self.assertEqual(files["MISSILE_MAP.json"]["104011"], {"total": 5, "1": 0, "2": 0b01101, "3": 0, "4": 0, "5": 0})
+        self.assertEqual(files["MISSILE_MAP.json"]["104011"],
+                         {"total": 5, "1": 0, "2": 0b01101, "3": 0, "4": 0, "5": 0})
 
     def test_battle_tables_that_would_break_a_run_are_refused(self):
         (job,) = battle_tables.plan(CONTENT)

@@ -158,10 +158,13 @@ void GameModeReward::execute(BattleScene*) {
 
 void GameModeReward::exit(BattleScene* scene) {
     GameSound::playBackgroundMusic(sound::kMusicInGame);
-    refreshScenery();
+    const int nextMode = battle().getGameMod();
     endRewardFlight(scene);
+    refreshScenery();
     showSceneChange();
     battle().setRewardExit(true);
+    // A black hole met in flight leads where it always does.
+    if (nextMode == gamemode::kWall || nextMode == gamemode::kMissile) battle().setGameMod(nextMode);
 }
 
 void GameModeMonsterReward::enter(BattleScene*) {

@@ -144,6 +144,7 @@ protected:
         play(200);
         EXPECT_FALSE(BattleScene::running()) << m_run << " is stuck below set " << battle().getDeadPedalIndex();
         EXPECT_TRUE(battle().getLevelWin()) << m_run;
+        EXPECT_EQ(reportedMissing(), "") << m_run;
     }
 
     /// Every game mode that a run of this test has been in.
@@ -193,6 +194,7 @@ TEST_F(PlaythroughTest, TheEndlessClimbLeadsThroughEveryChapterAndModeAndBeginsA
         cameRound |= hasComeRound();
     }
     EXPECT_TRUE(cameRound);
+    EXPECT_EQ(reportedMissing(), "");
     using namespace gamemode;
     EXPECT_THAT(m_modes, testing::ElementsAre(kWaiting, kClimb, kWall, kMissile, kReward, kPinball, kBoss));
 }

@@ -1,6 +1,7 @@
 #include "tests/Classes/view/battle/BattleFixture.h"
 #include "view/battle/hero/HeroLayer.h"
 #include "view/battle/states/GameModeStates.h"
+#include "view/battle/world/BgLayer.h"
 #include "view/battle/world/LevelBook.h"
 #include "view/battle/world/ObjectTags.h"
 
@@ -162,6 +163,22 @@ TEST_F(GameModeTest, TheRewardFlightEndsWithALaunchWhenItsCourseRunsOut) {
     EXPECT_EQ(battle().getGameMod(), gamemode::kClimb);
     EXPECT_NEAR(heroBody().getVelocity().y, 2000, 40);
     EXPECT_TRUE(reaches<JumpDownState>(1.1f));
+}
+
+TEST_F(GameModeTest, ABlackHoleMetInTheRewardFlightLeadsIntoItsModeUnderTheUsualSky) {
+    for (const int mode : {gamemode::kWall, gamemode::kMissile}) {
+        startRun();
+        const std::string sky = battleScene().getBgLayer()->getBgSolidName();
+        battle().changeGameMode(gamemode::kReward);
+        step(3);
+        ASSERT_NE(battleScene().getBgLayer()->getBgSolidName(), sky);
+
+        battle().changeGameMode(mode);
+        step(5);
+        EXPECT_EQ(battle().getGameMod(), mode);
+        EXPECT_TRUE(mode == gamemode::kWall ? fsm::jump().isIn<JumpNinjiaState>() : fsm::jump().isIn<JumpFlyState>());
+        EXPECT_EQ(battleScene().getBgLayer()->getBgSolidName(), sky);
+    }
 }
 
 }  // namespace
