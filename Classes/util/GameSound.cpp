@@ -39,7 +39,11 @@ void GameSound::preloadMusic() {
     Audio::setMusicVolume(kStartMusicVolume);
 }
 
-void GameSound::playBackgroundMusic(const std::string& name) {
+void GameSound::preloadRunEffects() {
+    for (const char* effect : sound::kRunEffects) engine::Audio::preloadEffect(effect);
+}
+
+void GameSound::playBackgroundMusic(std::string_view name) {
     Audio::stopMusic();
     Audio::playMusic(name, true);
 }
@@ -48,11 +52,11 @@ void GameSound::setBackgroundMusic(bool on) {
     Audio::setMusicVolume(on ? kMusicVolume : 0);
 }
 
-void GameSound::playEffectMusic(const std::string& name) {
+void GameSound::playEffectMusic(std::string_view name) {
     playEffectMusic(name, false);
 }
 
-unsigned GameSound::playEffectMusic(const std::string& name, bool loop) {
+unsigned GameSound::playEffectMusic(std::string_view name, bool loop) {
     return Audio::playEffect(name, loop);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "util/Sounds.h"
 
@@ -9,14 +9,16 @@ class GameSound {
 public:
     /// Loads what a run needs at once, and sets the volumes that hold until the player's switches are applied.
     static void preloadMusic();
+    /// Decodes a run's effects beforehand, so that none holds up a frame.
+    static void preloadRunEffects();
 
     /// Replaces the music; it loops.
-    static void playBackgroundMusic(const std::string& name);
+    static void playBackgroundMusic(std::string_view name);
     static void setBackgroundMusic(bool on);
 
-    static void playEffectMusic(const std::string& name);
+    static void playEffectMusic(std::string_view name);
     /// Returns the id that stopEffectMusic() takes.
-    static unsigned playEffectMusic(const std::string& name, bool loop);
+    static unsigned playEffectMusic(std::string_view name, bool loop);
     static void stopEffectMusic(unsigned id);
     static void setEffectMusic(bool on);
 

@@ -79,4 +79,11 @@ inline constexpr std::array<RoleVoices, 4> kRoleVoices{{
 /// Follows the fourth role's click voice A.
 inline constexpr const char* kFourthRoleEncore = "EFF_ROLE_10004_CLICK_A_2.mp3";
 
+/// What is heard in a run, apart from the heroes' voices.
+inline constexpr std::array kRunEffects{
+    kBeam,  kBlackHole, kBlade,      kBlink,      kBreakLadder, kBubbleShield,  kBudyAttack,        kDirectR,
+    kGem,   kGold,      kHp,         kMagnet,     kMissile,     kMonsterAppear, kMonsterKill,       kPinball,
+    kRock,  kScoreStar, kSeabottom,  kSecondJump, kShield,      kSilver,        kSingleTreadLadder, kSprite,
+    kStone, kTouched,   kTrampoline, kUp,         kWind};
+
 }  // namespace sound

@@ -34,10 +34,13 @@ struct Sound {
     Samples* samples = nullptr;
 };
 
+template <typename Samples>
+using Sounds = std::map<std::string, Sound<Samples>, std::less<>>;
+
 struct Mixer {
     bool open = false;
-    std::map<std::string, Sound<Mix_Music>> music;
-    std::map<std::string, Sound<Mix_Chunk>> effects;
+    Sounds<Mix_Music> music;
+    Sounds<Mix_Chunk> effects;
     std::array<Channel, kChannels> channels;
     std::string currentMusic;
     Audio::SoundId lastId = 0;
@@ -46,10 +49,9 @@ struct Mixer {
 } g_mixer;
 
 template <typename Samples, typename Loader>
-const Sound<Samples>& cached(std::map<std::string, Sound<Samples>>& cache, const std::string& file, Loader load) {
-    const auto [entry, isNew] = cache.try_emplace(file);
-    Sound<Samples>& sound = entry->second;
-    if (!isNew) return sound;
+const Sound<Samples>& cached(Sounds<Samples>& cache, std::string_view file, Loader load) {
+    if (const auto known = cache.find(file); known != cache.end()) return known->second;
+    Sound<Samples>& sound = cache[std::string(file)];
     const std::string path = Files::find(file);
     sound.found = !path.empty();
     if (!sound.found) {
@@ -61,11 +63,11 @@ const Sound<Samples>& cached(std::map<std::string, Sound<Samples>>& cache, const
     return sound;
 }
 
-const Sound<Mix_Music>& music(const std::string& file) {
+const Sound<Mix_Music>& music(std::string_view file) {
     return cached(g_mixer.music, file, Mix_LoadMUS);
 }
 
-const Sound<Mix_Chunk>& effect(const std::string& file) {
+const Sound<Mix_Chunk>& effect(std::string_view file) {
     return cached(g_mixer.effects, file, Mix_LoadWAV);
 }
 
@@ -111,11 +113,11 @@ void Audio::close() {
     g_mixer = {};
 }
 
-void Audio::preloadMusic(const std::string& file) {
+void Audio::preloadMusic(std::string_view file) {
     music(file);
 }
 
-void Audio::playMusic(const std::string& file, bool loop) {
+void Audio::playMusic(std::string_view file, bool loop) {
     stopMusic();
     const auto& sound = music(file);
     if (sound.found) g_mixer.currentMusic = file;
@@ -148,11 +150,11 @@ float Audio::musicVolume() {
     return g_mixer.musicVolume;
 }
 
-void Audio::preloadEffect(const std::string& file) {
+void Audio::preloadEffect(std::string_view file) {
     effect(file);
 }
 
-Audio::SoundId Audio::playEffect(const std::string& file, bool loop) {
+Audio::SoundId Audio::playEffect(std::string_view file, bool loop) {
     const auto& sound = effect(file);
     if (!sound.found) return 0;
     const SoundId id = ++g_mixer.lastId;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -14,8 +15,8 @@ public:
     static bool open();
     static void close();
 
-    static void preloadMusic(const std::string& file);
-    static void playMusic(const std::string& file, bool loop = true);
+    static void preloadMusic(std::string_view file);
+    static void playMusic(std::string_view file, bool loop = true);
     static void stopMusic();
     static void pauseMusic();
     static void resumeMusic();
@@ -24,8 +25,8 @@ public:
     static void setMusicVolume(float volume);
     static float musicVolume();
 
-    static void preloadEffect(const std::string& file);
-    static SoundId playEffect(const std::string& file, bool loop = false);
+    static void preloadEffect(std::string_view file);
+    static SoundId playEffect(std::string_view file, bool loop = false);
     static void stopEffect(SoundId id);
     static void stopAllEffects();
     static void setEffectsVolume(float volume);

@@ -20,6 +20,7 @@ struct Sinks {
     std::string path;
     bool echo = false;
     Log::Watcher watcher;
+    std::string watchedLine;  // kept for its capacity
     std::function<void(const std::string&, const std::string&)> presenter;
 };
 
@@ -46,7 +47,7 @@ void write(Log::Kind kind, const char* text) {
     const std::scoped_lock lock(out.mutex);
     if (out.file) appendToFile(out, text);
     if (out.echo) std::fprintf(stderr, "%s\n", text);
-    if (out.watcher) out.watcher(kind, text);
+    if (out.watcher) out.watcher(kind, out.watchedLine.assign(text));
 }
 
 }  // namespace

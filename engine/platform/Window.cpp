@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 
@@ -37,6 +38,13 @@ bool fellBackToNoDisplay() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
 }
 
+// Left alone, the allocator learns to keep blocks as large as the largest freed one, and unpacked pictures would stay
+// in the process long after their scene.
+void returnLargeBlocksAtOnce() {
+    constexpr int kLargeBlock = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+}
+
 bool startVideo(bool offscreen, std::string& error) {
     if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -57,6 +65,7 @@ bool startVideo(bool offscreen, std::string& error) {
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& error) {
+    returnLargeBlocksAtOnce();
     if (!startVideo(options.offscreen, error)) return nullptr;
     const Size size = options.size.value_or(options.offscreen ? kUsualSize : sizeForDisplay());
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -102,10 +102,20 @@ void Texture::purgeUnused() {
     std::erase_if(g_cache, [](const auto& entry) { return entry.second->referenceCount() == 1; });
 }
 
+void Texture::releasePixels() {
+    for (const auto& [name, texture] : g_cache) texture->destroyHandle();
+}
+
 Texture::Texture(int width, int height, float density) : m_width(width), m_height(height), m_density(density) {}
 
 Texture::~Texture() {
+    destroyHandle();
+}
+
+void Texture::destroyHandle() {
     if (m_handle && m_rendererGeneration == Renderer::generation()) SDL_DestroyTexture(m_handle);
+    m_handle = nullptr;
+    m_rendererGeneration = 0;
 }
 
 void Texture::update(int x, int y, int width, int height, const void* pixels, int pitch) {

@@ -22,6 +22,8 @@ public:
     static RefPtr<Texture> blank(int width, int height);
     /// Forgets the cached textures that nothing else holds.
     static void purgeUnused();
+    /// Frees the unpacked pixels of the cached textures; each is unpacked again when it is next drawn.
+    static void releasePixels();
 
     Texture(int width, int height, float density);
     ~Texture() override;
@@ -38,6 +40,7 @@ public:
 
 private:
     void upload();
+    void destroyHandle();
 
     int m_width;
     int m_height;

@@ -83,7 +83,9 @@ void Director::changeScene() {
     // An exit hook may have asked for yet another scene, so the next one is taken only now.
     m_scene = std::exchange(m_nextScene, nullptr);
     Events::spareFrom(kSpareNone);
+    // The scenes have little art in common, so memory holds only what the new one draws.
     Font::forgetGlyphs();
+    Texture::releasePixels();
     m_scene->enter();
     m_scene->finishEntering();
 }

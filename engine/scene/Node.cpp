@@ -9,13 +9,19 @@ namespace engine {
 
 namespace {
 
+/// The children of every walk under way, as one stack, so that a walk allocates nothing.
+std::vector<RefPtr<Node>> g_walked;
+
 /// Visits the children that the parent has now, skipping those that a visit before them took away.
 template <typename Visit>
 void forEachChild(Node& parent, Visit visit) {
-    const std::vector<RefPtr<Node>> children = parent.getChildren();
-    for (const RefPtr<Node>& child : children) {
+    const size_t first = g_walked.size();
+    g_walked.insert(g_walked.end(), parent.getChildren().begin(), parent.getChildren().end());
+    for (size_t i = first, end = g_walked.size(); i < end; ++i) {
+        const RefPtr<Node> child = std::move(g_walked[i]);
         if (child->getParent() == &parent) visit(*child);
     }
+    g_walked.resize(first);
 }
 
 }  // namespace

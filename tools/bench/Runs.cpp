@@ -70,7 +70,7 @@ private:
     play::Playground m_game;
 };
 
-/// Tells whether a step has put a node into the scene or started an action.
+/// Tells whether a step has put a node or a node's user object into the scene, or started an action.
 class SpawnWatch {
 public:
     bool sawSpawn() {
@@ -85,10 +85,11 @@ public:
     }
 
 private:
-    using Entry = std::pair<const Node*, int>;
+    using Entry = std::pair<const Ref*, int>;
 
     void note(const Node& node) {
         m_now.emplace_back(&node, node.countRunningActions());
+        if (node.getUserObject()) m_now.emplace_back(node.getUserObject(), 0);
         for (const Node* child : node.getChildren()) note(*child);
     }
 

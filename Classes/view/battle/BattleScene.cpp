@@ -43,6 +43,7 @@ bool BattleScene::init() {
 
 bool BattleScene::initBattle() {
     battle().reset();
+    GameSound::preloadRunEffects();
     getPhysicsWorld().setGravity({0, battle().getGravity()});
     addBoundary();
 
