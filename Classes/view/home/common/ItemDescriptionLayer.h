@@ -9,6 +9,6 @@ public:
     static constexpr int kRankScoreEntry = 10;
 
     /// Puts the pop-up on the running scene, where it stays until its close button is pressed.
-    static void show(int entry);
-    bool init(int entry);
+    static void show(int entry, float iconScale = 1);
+    bool init(int entry, float iconScale);
 };

@@ -6,6 +6,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Widgets.h"
 #include "model/GameEnums.h"
+#include "view/home/common/AssetIcon.h"
 #include "view/home/common/HomeOrder.h"
 
 using namespace engine;
@@ -45,16 +46,6 @@ Vec2 placeOf(TextPos position) {
         case TextPos::kLowerThird: return windowSize().at(0.5f, 1.f / 3);
     }
     return {0, 0};
-}
-
-const char* iconOf(int assetType) {
-    switch (assetType) {
-        case asset::kPower: return "timeIcon.png";
-        case asset::kCoin: return "UI_main_gold.png";
-        case asset::kDiamond: return "UI_main_diamond.png";
-        case asset::kRankScore: return "UI_integralIcon.png";
-        default: return nullptr;
-    }
 }
 
 ActionPtr fadeThen(Timing timing, std::function<void()> done) {
@@ -127,7 +118,7 @@ void TextFloatLabelLayer::showFrame(const std::string& text, TextShowType type, 
 void TextFloatLabelLayer::showItem(int assetType, int amount) {
     Widget* content = presentLayout("ItemShow3Layer.json");
     if (!content) return;
-    if (const char* icon = iconOf(assetType)) {
+    if (const std::string icon = assetIcon(assetType); !icon.empty()) {
         content->find<Image>("m_rewardImg")->setPicture(icon);
     } else {
         log("[ERROR] (TextFloatLabelLayer.cpp) {itemId error}");

@@ -18,6 +18,7 @@
 #include "view/home/entry/LevelEnterLayer.h"
 #include "view/home/guide/GuideNodeLayer.h"
 #include "view/home/rewards/LevelUpLayer.h"
+#include "view/home/rewards/RewardEvents.h"
 #include "view/home/rewards/RewardLayer.h"
 #include "view/home/rewards/TaskLayer.h"
 #include "view/home/shell/NoticeLayer.h"
@@ -101,14 +102,14 @@ void MainLayer::initSetting() {
 void MainLayer::initEventListener() {
     static constexpr std::pair<const char*, void (MainLayer::*)()> kListeners[] = {
         {player_event::kEquipBuddy, &MainLayer::refreshBuddyImg},
-        {"Refresh_wholeRole", &MainLayer::refreshRoleInfo},
-        {"Refresh_propertyExtra", &MainLayer::refreshProperty},
+        {reward_event::kWholeRole, &MainLayer::refreshRoleInfo},
+        {reward_event::kPropertyExtra, &MainLayer::refreshProperty},
         {player_event::kAttribute, &MainLayer::refreshAttribute},
         {player_event::kMailCount, &MainLayer::refreshMailCount},
         {player_event::kRewardCount, &MainLayer::refreshRewardCount},
         {player_event::kTaskCount, &MainLayer::refreshTaskState},
         {player_event::kApplyCount, &MainLayer::refreshApplyCount},
-        {"Refresh_lotteryMark", &MainLayer::refreshLotteryMark},
+        {reward_event::kLotteryMark, &MainLayer::refreshLotteryMark},
         {player_event::kGuide, &MainLayer::setGuide},
     };
     for (const auto& [event, operation] : kListeners) listen(event, std::bind_front(operation, this));
