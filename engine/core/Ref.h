@@ -15,9 +15,11 @@ public:
     Ref& operator=(const Ref&) = delete;
 
     int referenceCount() const { return m_references; }
+    /// How many counted objects the process has made so far.
+    static size_t countCreated() { return s_created; }
 
 protected:
-    Ref() = default;
+    Ref() { ++s_created; }
     virtual ~Ref();
 
 private:
@@ -33,6 +35,7 @@ private:
     void destroy() const;
     const std::shared_ptr<bool>& aliveFlag() const;
 
+    static inline size_t s_created = 0;
     mutable int m_references = 0;
     mutable std::shared_ptr<bool> m_alive;
 };

@@ -33,6 +33,8 @@ cpSpace* newSpaceQuietly() {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() : m_space(newSpaceQuietly()) {
+    constexpr size_t kUsualMostPairs = 64;
+    m_pairs.reserve(kUsualMostPairs);
     cpCollisionHandler* handler = cpSpaceAddDefaultCollisionHandler(m_space);
     handler->preSolveFunc = onShapesTouch;
     handler->userData = this;

@@ -70,32 +70,6 @@ private:
     play::Playground m_game;
 };
 
-/// Tells whether a step has put a node or a node's user object into the scene, or started an action.
-class SpawnWatch {
-public:
-    bool sawSpawn() {
-        m_before.swap(m_now);
-        m_now.clear();
-        note(*runningScene());
-        std::sort(m_now.begin(), m_now.end());
-        return std::any_of(m_now.begin(), m_now.end(), [this](const Entry& entry) {
-            const auto earlier = std::lower_bound(m_before.begin(), m_before.end(), Entry{entry.first, 0});
-            return earlier == m_before.end() || earlier->first != entry.first || earlier->second < entry.second;
-        });
-    }
-
-private:
-    using Entry = std::pair<const Ref*, int>;
-
-    void note(const Node& node) {
-        m_now.emplace_back(&node, node.countRunningActions());
-        if (node.getUserObject()) m_now.emplace_back(node.getUserObject(), 0);
-        for (const Node* child : node.getChildren()) note(*child);
-    }
-
-    std::vector<Entry> m_before, m_now;
-};
-
 double mean(const std::vector<double>& values) {
     return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
 }
@@ -107,14 +81,14 @@ double percentile(std::vector<double> values, double share) {
 
 Figures measureSteps(Climber& climber) {
     std::vector<double> times, steadyAllocations;
-    SpawnWatch watch;
     climber.playRun(kStepsOfARun, [&] {
-        watch.sawSpawn();
+        const size_t objects = Ref::countCreated();
         const uint64_t before = allocationCount();
         const double time = millisecondsOf([] { director().step(); });
         const auto allocations = static_cast<double>(allocationCount() - before);
         times.push_back(time);
-        if (!watch.sawSpawn()) steadyAllocations.push_back(allocations);
+        // A step has spawned something when it made a node, an action or another engine object.
+        if (Ref::countCreated() == objects) steadyAllocations.push_back(allocations);
     });
     return {{"sim_speedup", 1000 * director().getFrameInterval() / mean(times)},
             {"step_p999_ms", percentile(times, 0.999)},
@@ -148,10 +122,12 @@ Figures measureRun() {
 }
 
 Figures measureHour() {
-    constexpr int kWarmUpMinutes = 10;
+    constexpr int kReadingMinutes = 15;
     constexpr uint64_t kStepsPerDrawnFrame = 600;
     Climber climber;
+    // What the result screens happen to show moves a single reading by megabytes, so each end is a median.
     const auto playFor = [&climber](int minutes) {
+        std::vector<double> readings;
         const uint64_t end = director().getStepCount() + static_cast<uint64_t>(minutes) * kStepsPerMinute;
         while (director().getStepCount() < end) {
             climber.playRun(kStepsOfARun, [] {
@@ -160,11 +136,13 @@ Figures measureHour() {
                 director().draw();
                 director().getWindow()->finishDrawing();
             });
+            readings.push_back(memoryMegabytes("VmRSS"));
         }
-        return memoryMegabytes("VmRSS");
+        return percentile(readings, 0.5);
     };
-    const double warm = playFor(kWarmUpMinutes);
-    return {{"hour_growth_mb", playFor(60) - warm}};
+    const double warm = playFor(kReadingMinutes);
+    playFor(60 - kReadingMinutes);
+    return {{"hour_growth_mb", playFor(kReadingMinutes) - warm}};
 }
 
 void startToTitle() {
