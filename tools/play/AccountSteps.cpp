@@ -92,6 +92,12 @@ void makeFriends(Playground& game, const Line& line) {
     game.server().service().makeFriends(line.word(0), line.word(1));
 }
 
+void addApplicants(Playground& game, const Line& line) {
+    game.server().service().editAccount(line.word(0), [&line](Account& account) {
+        account.applicants.insert(account.applicants.end(), line.arguments.begin() + 1, line.arguments.end());
+    });
+}
+
 constexpr auto kNothing = Step::Needs::kNothing;
 constexpr Step kSteps[] = {
     {"account", "NAME [KEY=N...]",
@@ -102,6 +108,7 @@ constexpr Step kSteps[] = {
     {"expect-account", "NAME KEY=N...", "checks what the server holds", expectAccount, kNothing},
     {"mail", "NAME TYPE AMOUNT [SENDER]", "puts a mail with that gift into the account's mailbox", sendMail, kNothing},
     {"friends", "NAME NAME", "makes two accounts friends", makeFriends, kNothing},
+    {"applicants", "NAME NAME...", "has the others ask to be the first one's friends", addApplicants, kNothing},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 namespace home_z {
 
 constexpr int kCurrencyBar = 19;
+constexpr int kPlayerCard = 20;
 /// The result screens and the notice board, counted from the main menu.
 constexpr int kAboveCurrencyBar = 21;
 constexpr int kDialog = 99;
