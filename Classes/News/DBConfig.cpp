@@ -1,17 +1,7 @@
 #include "News/DBConfig.h"
 
-#include "tool/QelFormat.h"
-#include "tool/Tool.h"
+#include "News/ErrorBox.h"
 #include "util/ToolEnvironment.h"
-
-namespace {
-
-bool reportLoadFailure(int line) {
-    tool::Anerror("format", QelFormat("LINE = %d: FILE = %s", line, __FILE_NAME__));
-    return false;
-}
-
-}  // namespace
 
 DBConfig::DBConfig() {
     connectRecordStoreToEngine();
@@ -19,9 +9,9 @@ DBConfig::DBConfig() {
 
 bool DBConfig::LoadAutoSpript(std::string path, bool fromWritable) {
     AutoClear();
-    if (!m_registry.loadScript(path, fromWritable)) return reportLoadFailure(__LINE__);
+    if (!m_registry.loadScript(path, fromWritable)) return failWithErrorBox();
     for (const auto& [name, entry] : m_registry.items()) {
-        if (!m_scripts.insert(name, setAutoSpript(entry.get()))) return reportLoadFailure(__LINE__);
+        if (!m_scripts.insert(name, setAutoSpript(entry.get()))) return failWithErrorBox();
     }
     return setMsgTex();
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <tuple>
 
 namespace engine {
 
@@ -102,15 +103,38 @@ void Renderer::addQuad(Texture* texture, const Rect& source, const Rect& area, c
 }
 
 void Renderer::beginFrame(Size view, const Rect& viewport) {
+    m_drawCalls = 0;
+    clear(kLetterBoxColor);
+    aimAt(view, viewport, std::nullopt);
+}
+
+void Renderer::drawInto(Texture& target, Color background, const std::function<void()>& paint) {
+    flush();
+    SDL_Texture* const outerTarget = SDL_GetRenderTarget(m_backend);
+    if (!target.handle() || SDL_SetRenderTarget(m_backend, target.handle()) != 0) return;
+    const auto [view, viewport, clip] = std::tuple(m_view, m_viewport, m_clip);
+
+    clear(background);
+    aimAt(target.size(), Rect::of(target.pixelSize()), std::nullopt);
+    paint();
+    flush();
+
+    SDL_SetRenderTarget(m_backend, outerTarget);
+    aimAt(view.size(), viewport, clip);
+}
+
+void Renderer::aimAt(Size view, const Rect& viewport, const std::optional<Rect>& clip) {
     m_view = Rect::of(view);
     m_viewport = viewport;
     m_toOutput = {viewport.width / view.width, 0, 0, -viewport.height / view.height, viewport.x, viewport.top()};
-    m_clip.reset();
-    m_drawCalls = 0;
-    SDL_RenderSetClipRect(m_backend, nullptr);
-    SDL_SetRenderDrawColor(m_backend, kLetterBoxColor.r, kLetterBoxColor.g, kLetterBoxColor.b, kLetterBoxColor.a);
-    SDL_RenderClear(m_backend);
+    m_clip = clip;
     applyClip();
+}
+
+void Renderer::clear(Color color) {
+    SDL_RenderSetClipRect(m_backend, nullptr);
+    SDL_SetRenderDrawColor(m_backend, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(m_backend);
 }
 
 void Renderer::setClip(const std::optional<Rect>& clip) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -51,6 +52,9 @@ public:
     /// In window coordinates.
     void setClip(const std::optional<Rect>& clip);
     void endFrame();
+    /// Clears a Texture::target() to `background` and sends what `paint` draws there, in the texture's own
+    /// coordinates. The frame then goes on as it was.
+    void drawInto(Texture& target, Color background, const std::function<void()>& paint);
 
     /// Whether anything drawn inside that rectangle of the window could be seen.
     bool isInView(const Rect& area) const { return area.intersects(m_clip.value_or(m_view)); }
@@ -69,6 +73,8 @@ private:
 
     void addQuad(Texture* texture, const Rect& source, const Rect& area, const DrawState& state, Color top,
                  Color bottom);
+    void aimAt(Size view, const Rect& viewport, const std::optional<Rect>& clip);
+    void clear(Color color);
     void applyClip();
     void flush();
 

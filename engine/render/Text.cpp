@@ -15,7 +15,6 @@ constexpr float kBaseline = 0.95f;
 
 constexpr float kSmallestFontSize = 8;
 constexpr float kLargestPixelSize = 400;
-constexpr char32_t kFirstIdeograph = 0x2E80;
 
 /// Glyph pixels for each design pixel. Text lies between pixels, so on a coarse display it is drawn from twice as
 /// many; the steps keep a window that is being resized from filling the pages.
@@ -38,7 +37,7 @@ void TextBlock::layOut(std::string_view text, float fontSize, float wrapWidth) {
         const char32_t character = utf8::next(text, offset);
         if (character == '\n') pen = breakLine(m_glyphs.size(), pen);
         if (character < ' ') continue;
-        if (character >= kFirstIdeograph) wordStart = m_glyphs.size();
+        if (character >= utf8::kFirstIdeograph) wordStart = m_glyphs.size();
 
         const float advance = Font::advance(character) * fontSize;
         const size_t lineStart = m_lines.empty() ? 0 : m_lines.back().end;

@@ -98,6 +98,12 @@ RefPtr<Texture> Texture::blank(int width, int height) {
     return make<Texture>(width, height, 1.f);
 }
 
+RefPtr<Texture> Texture::target(int width, int height) {
+    const RefPtr<Texture> texture = blank(width, height);
+    texture->m_isTarget = true;
+    return texture;
+}
+
 void Texture::purgeUnused() {
     std::erase_if(g_cache, [](const auto& entry) { return entry.second->referenceCount() == 1; });
 }
@@ -134,7 +140,10 @@ void Texture::upload() {
     if (!Renderer::current()) return;
 
     Surface pixels{nullptr, SDL_FreeSurface};
-    if (m_encoded.empty()) {
+    if (m_isTarget) {
+        m_handle = SDL_CreateTexture(Renderer::current()->backend(), kPixelFormat, SDL_TEXTUREACCESS_TARGET, m_width,
+                                     m_height);
+    } else if (m_encoded.empty()) {
         // Transparent white, so that filtering gives white glyphs no dark rim.
         pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, kPixelFormat));
         if (pixels) SDL_FillRect(pixels.get(), nullptr, 0x00FFFFFF);

@@ -20,6 +20,8 @@ public:
     static RefPtr<Texture> decode(std::string_view bytes);
     /// A transparent texture to be filled by update().
     static RefPtr<Texture> blank(int width, int height);
+    /// A texture to be filled by Renderer::drawInto().
+    static RefPtr<Texture> target(int width, int height);
     /// Forgets the cached textures that nothing else holds.
     static void purgeUnused();
     /// Frees the unpacked pixels of the cached textures; each is unpacked again when it is next drawn.
@@ -49,6 +51,7 @@ private:
     std::string m_encoded;
     SDL_Texture* m_handle = nullptr;
     unsigned m_rendererGeneration = 0;
+    bool m_isTarget = false;
 };
 
 }  // namespace engine
