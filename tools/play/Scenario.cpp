@@ -33,6 +33,7 @@ void append(const std::filesystem::path& path, const std::vector<std::string>& w
     for (int number = 1; std::getline(file, text); ++number) {
         Line line = parseLine(substitute(text, words));
         line.place = path.filename().string() + ":" + std::to_string(number);
+        line.folder = path.parent_path();
         if (line.step.empty()) continue;
         if (line.step == "include") {
             append(path.parent_path() / line.word(0), line.arguments, depth + 1, lines);
