@@ -11,6 +11,7 @@
 #include "view/battle/boss/BossHPBar.h"
 #include "view/battle/control/BattleControl.h"
 #include "view/battle/control/BattleEvents.h"
+#include "view/battle/world/ObjectBodies.h"
 #include "view/battle/world/ObjectTags.h"
 
 using namespace engine;
@@ -23,9 +24,15 @@ constexpr int kHighestLevel = 4;
 constexpr int kHPPerLevel = 9;
 constexpr int kMoveAction = 1;
 constexpr float kHitInterval = 0.1f;
+/// A hit shows at a random point of a grid over the boss.
+constexpr int kWoundGrid = 9;
+constexpr Vec2 kFirstWound{-100, -50};
+constexpr Vec2 kWoundSpacing{20, 10};
 constexpr float kDeathSeconds = 2;
+constexpr float kRetreatSeconds = 1;
+constexpr float kRetreatAboveWindow = 300;
 constexpr float kRewardDelay = 1;
-constexpr int kFullMeter = 100;
+constexpr char kIdle[] = "BossNormal";
 constexpr char kDeath[] = "BossDeath";
 
 float hoverHeight() {
@@ -54,14 +61,14 @@ void BossLayer::ntf(HeroNtf& notice) {
     } else if (notice.code == HeroNtf::kBossStart && !m_isStartPending) {
         m_isStartPending = true;
         after(kEntranceDelay, [this] {
-            startBoss();
+            if (isBossMode()) startBoss();
             m_isStartPending = false;
         });
     }
 }
 
 void BossLayer::sceneUpdate(float /*dt*/) {
-    if (!isBossMode()) endFight();
+    if (m_isActive && !isBossMode()) retreat();
     if (!m_isActive) return;
 
     battle().setBossPosition(m_bossSkeleton->getPosition());
@@ -80,7 +87,7 @@ void BossLayer::startBoss() {
     m_isCharging = false;
     m_canWander = true;
     m_wanderCountdown = kWanderFrames;
-    m_bossLane = kMissileLaneCount / 2;
+    m_bossLane = kMiddleLane;
     Events::post(battleevent::kBossStart);
     loadScripts();
 
@@ -132,7 +139,7 @@ void BossLayer::buildBoss(const char* skeleton, const RefPtr<PhysicsBody>& body,
 
 void BossLayer::perform(const char* animation) {
     m_bossSkeleton->setAnimation(0, animation, false);
-    m_bossSkeleton->addAnimation(0, "BossNormal", true);
+    m_bossSkeleton->addAnimation(0, kIdle, true);
 }
 
 void BossLayer::boss(int lane) {
@@ -165,20 +172,16 @@ void BossLayer::showHP() {
 
 void BossLayer::bossBeAttacked() {
     if (!m_bossSkeleton) return;
-    const Vec2 place{Function::draw(9) * 20 - 100, Function::draw(9) * 10 - 50};
+    const Vec2 place = kFirstWound + Vec2{Function::draw(kWoundGrid), Function::draw(kWoundGrid)} * kWoundSpacing;
     effects::dismissWhenDone(effects::play(m_bossSkeleton, "bosshurt", effects::kIn, place));
 }
 
 void BossLayer::StopBoss() {
     if (!m_bossSkeleton) return;
-    GameSound::playBackgroundMusic(sound::kMusicInGame);
-    endFight();
-    after(kRewardDelay, [] { BattleScene::notify({.type = HeroNtf::kWorld, .meterIncrement = kFullMeter}); });
+    endFight(kDeathSeconds);
+    after(kRewardDelay, [] { BattleScene::notify({.type = HeroNtf::kWorld, .meterIncrement = kFullBonusMeter}); });
     effects::play(m_bossSkeleton, "bossdeatheffect", kDeath, {0, 0});
     m_bossSkeleton->setAnimation(0, kDeath, false);
-    after(kDeathSeconds, [this, dying = m_bossSkeleton] {
-        if (dying.get() == getBoss()) clearStage();
-    });
 
     battle().changeGameMode(gamemode::kClimb);
     battle().setResultBossTimes(battle().getResultBossTimes() + 1);
@@ -188,14 +191,33 @@ void BossLayer::StopBoss() {
     }
 }
 
-void BossLayer::endFight() {
+void BossLayer::retreat() {
+    endFight(kRetreatSeconds);
+    objectbody::setEnabled(m_bossSkeleton, false);
+    m_bossSkeleton->stopAllActions();
+    m_bossSkeleton->setAnimation(0, kIdle, true);
+    const Vec2 outOfSight{m_bossSkeleton->getPositionX(), windowSize().height + kRetreatAboveWindow};
+    m_bossSkeleton->run(act::moveTo(kRetreatSeconds, outOfSight, Ease::kIn));
+    Events::post(battleevent::kBossStop);
+}
+
+void BossLayer::endFight(float seconds) {
+    // A full bonus meter starts the reward flight as soon as the climb is back, and that has its own music.
+    if (battle().getGameMod() != gamemode::kReward) GameSound::playBackgroundMusic(sound::kMusicInGame);
+    stopAttacking();
+    after(seconds, [this, fought = m_bossSkeleton] {
+        if (fought.get() == getBoss()) clearStage();
+    });
+}
+
+void BossLayer::stopAttacking() {
     m_isActive = false;
     m_isCrazy = false;
     removeChild(m_frenzyGlow);
 }
 
 void BossLayer::clearStage() {
-    endFight();
+    stopAttacking();
     // The delayed steps of projectiles and effects run on those nodes, and so end here with them.
     removeAllChildren();
     m_bossSkeleton = nullptr;

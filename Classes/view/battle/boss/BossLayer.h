@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/scene/Node.h"
+#include "engine/scene/Layer.h"
 #include "view/battle/boss/BossScript.h"
 
 class BossHPBar;
@@ -15,7 +15,8 @@ class SkeletonNode;
 /// The boss fight. A second after the game mode switches to it, the scenery's boss (the fiend, the deer or the mecha)
 /// appears above the missile lanes and wanders between them. Each ladder set fetched during the fight starts one of
 /// its attack scripts, and after a while it goes into a frenzy. Only card attacks hurt it, through BattleControl.
-class BossLayer : public engine::Node {
+/// A boss that outlasts its ladder sets flies away.
+class BossLayer : public engine::Layer {
 public:
     /// The lane that asks boss() for a wander move.
     static constexpr int kWander = -1;
@@ -89,11 +90,16 @@ private:
     /// Gives how long the move takes.
     float moveToLane(int lane);
     void showHP();
-    void endFight();
+    /// Ends a fight that the boss has survived.
+    void retreat();
+    /// What every end of a fight has in common. The boss stays for `seconds` more.
+    void endFight(float seconds);
+    void stopAttacking();
     void clearStage();
 
     void loadScripts();
     void startScriptWhenDue();
+    void continueScript();
     void playNextStep();
     void runBossAttack();
     void onBossAttackAnimationComplete();

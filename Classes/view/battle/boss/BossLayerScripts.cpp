@@ -104,7 +104,16 @@ void BossLayer::startScriptWhenDue() {
     m_canWander = false;
     m_isScriptRunning = true;
     m_scriptPedalIndex = pedalIndex;
-    playNextStep();
+    continueScript();
+}
+
+void BossLayer::continueScript() {
+    switch (battle().getSceneBgMode()) {
+        case kFiend: return bossFiendRunning();
+        case kDeer: return bossDeerRunning();
+        case kMecha: return bossRobotRunning();
+        default: return;
+    }
 }
 
 void BossLayer::playNextStep() {
@@ -138,7 +147,7 @@ void BossLayer::onBossAttackAnimationComplete() {
     if (!m_isActive) return;
     const std::string_view ended = m_bossSkeleton->getCurrentAnimation();
     const bool wasAttack = ended == kAttack1 || ended == kAttack2 || ended == kAttack3;
-    if (wasAttack && !m_isCharging && m_skillTotal > 0 && !isHeroGone()) playNextStep();
+    if (wasAttack && !m_isCharging && m_skillTotal > 0 && !isHeroGone()) continueScript();
 }
 
 void BossLayer::bossFiendAttack(int flags) {

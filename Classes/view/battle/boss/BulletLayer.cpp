@@ -20,7 +20,6 @@ namespace {
 
 constexpr char kRowTimer[] = "missile";
 constexpr float kRainDelay = 1;
-constexpr int kMiddleLane = kMissileLaneCount / 2;
 constexpr float kMissileWidth = 40;
 constexpr float kGoneBelow = -600;
 

@@ -25,7 +25,6 @@ constexpr float kScreenPixels = 960;
 constexpr float kMetresPerScreen = 10;
 constexpr float kPointsPerScreen = 500;
 
-constexpr int kFullMeter = 100;
 constexpr int kMeterStartsReward = 99;
 constexpr int kDrainTicks = 60;
 constexpr int kComboFrames = 180;
@@ -169,12 +168,12 @@ void BattleControl::fillBonusMeter(int increment) {
     if (increment > 0 && !fsm::jump().isIn<JumpFlyDeathState>()) {
         percent += increment;
         if (keepsMeter) setCurrentPricePer(percent);
-        if (percent <= kFullMeter) redrawBonusMeter();
+        if (percent <= kFullBonusMeter) redrawBonusMeter();
     }
     if (percent < kMeterStartsReward || getGameMod() != gamemode::kClimb) return;
 
     for (int time = 0; time < 2; ++time) {
-        if (keepsMeter) setCurrentPricePer(kFullMeter);
+        if (keepsMeter) setCurrentPricePer(kFullBonusMeter);
         redrawBonusMeter();
     }
     changeGameMode(gamemode::kReward);

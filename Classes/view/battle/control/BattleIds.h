@@ -152,3 +152,7 @@ constexpr int toFrames(float seconds) {
 
 /// Missiles fall, and the hero dodges, in this many lanes.
 constexpr int kMissileLaneCount = 5;
+constexpr int kMiddleLane = kMissileLaneCount / 2;
+
+/// The bonus meter counts in percent.
+constexpr int kFullBonusMeter = 100;

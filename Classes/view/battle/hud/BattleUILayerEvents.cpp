@@ -71,7 +71,10 @@ void BattleUILayer::listenToEvents() {
     on(pvpevent::kPackage, [this] { showNumber(m_friendScore, battle().getEnemyScore()); });
     on(kHpPedal, [this] { onHpPedalProgress(); });
     on(kBossStart, [this] { onBossCrazyStart(); });
-    on(kBossStop, [this] { m_bossPanel->setVisible(false); });
+    on(kBossStop, [this] {
+        m_bossPanel->setVisible(false);
+        runningScene()->unschedule(kFrenzyTimer);
+    });
 
     on(kRedCardOn, [this] { setShown(m_attackButton, true); });
     on(kRedCardOff, [this] { setShown(m_attackButton, false); });
@@ -113,7 +116,7 @@ void BattleUILayer::onBossCrazyStart() {
     m_bossPanel->setVisible(true);
     showNumber(m_bossCountLabel, m_bossCrazyCount);
 
-    // The count of a boss that fell early may still be running, and would make this one run twice as fast.
+    // A count that is still running would make this one run twice as fast.
     runningScene()->unschedule(kFrenzyTimer);
     if (m_bossCrazyCount < 1) return;
     const auto countDown = [this](float) {

@@ -14,7 +14,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kFullMeter = 100;
 constexpr int kGuideNodeZ = 100;
 
 }  // namespace
@@ -38,7 +37,7 @@ bool BattleUILayer::accumulateBonus(float amount) {
 
 void BattleUILayer::changeSlider(float amount) {
     if (battle().getBattleMod() != battlemode::kEndless || !accumulateBonus(amount)) return;
-    if (m_bonusPoints > kFullMeter) m_bonusPoints = 0;
+    if (m_bonusPoints > kFullBonusMeter) m_bonusPoints = 0;
     m_bonusBar->setHP(m_bonusPoints);
 }
 

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr float kWallStartX = 120;
-constexpr int kMiddleLane = 2;
 constexpr float kFlightOutSeconds = 2;
 constexpr float kRewardExitSpeed = 2000;
 constexpr float kBlackHoleSeconds = 2.5f;

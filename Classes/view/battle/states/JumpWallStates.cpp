@@ -42,7 +42,8 @@ void JumpNinjiaState::enter(BattleScene* scene) {
 
 void JumpNinjiaState::execute(BattleScene* scene) {
     engine::PhysicsBody* body = scene->getHeroBody();
-    body->setVelocity({body->getVelocity().x, 0});
+    // The hero layer turns gravity off at the wall. Any speed left then would press the hero into it every step.
+    body->setVelocity({body->getGravityEnabled() ? body->getVelocity().x : 0, 0});
     if (battle().getJumpUpNinjaOk()) fsm::jump().changeState<JumpNinjiaJumpState>();
 }
 

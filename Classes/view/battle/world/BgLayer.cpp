@@ -23,20 +23,20 @@ constexpr float kBottomHeight = 480;
 constexpr int kWallRows = 9;
 constexpr float kWallRowHeight = 134;
 constexpr float kWallHeight = kWallRows * kWallRowHeight;
+constexpr float kLeadOfA = 5;
 
 struct WallStyle {
     const char* picture;
     float rowOffsetInB;
     float firstYOfB;
-    /// Whether a stretch leaves, and comes back, by the window's height rather than by its own.
-    bool leavesByWindow;
+    /// Whether a stretch comes back at the window's top edge rather than its own height up.
     bool returnsByWindow;
 };
 
 constexpr WallStyle kWallStyles[] = {
-    {"PropWall_1.png", -50, kWallHeight, true, true},
-    {"PropWall_2.png", 0, kWallHeight - 50, false, true},
-    {"PropWall_3.png", 0, kWallHeight, false, false},
+    {"PropWall_1.png", -50, kWallHeight, true},
+    {"PropWall_2.png", 0, kWallHeight - 50, true},
+    {"PropWall_3.png", 0, kWallHeight, false},
 };
 
 /// The reduced-scale build ships its pictures at half the size.
@@ -219,8 +219,7 @@ void BgLayer::scrollDownWallLayer(float distance) {
     if (!scenery) return;
     const WallStyle& style = kWallStyles[*scenery - 1];
     const auto& [a, b] = m_walls[*scenery - 1];
-    const float window = windowSize().height;
-    const float leavesAt = style.leavesByWindow ? -window : -kWallHeight;
-    if (moveDown(a, distance) <= leavesAt) a->setPositionY(style.returnsByWindow ? window + 5 : kWallHeight);
-    if (moveDown(b, distance) <= leavesAt) b->setPositionY(style.returnsByWindow ? window : kWallHeight);
+    const float returnY = style.returnsByWindow ? windowSize().height : kWallHeight;
+    if (moveDown(a, distance) <= -kWallHeight) a->setPositionY(returnY + (style.returnsByWindow ? kLeadOfA : 0));
+    if (moveDown(b, distance) <= -kWallHeight) b->setPositionY(returnY);
 }

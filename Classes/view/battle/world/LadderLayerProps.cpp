@@ -31,7 +31,6 @@ namespace {
 constexpr Vec2 kCoinSparkleOffset{-20, -20};
 constexpr Vec2 kPlaymateSparkleOffset{-10, -10};
 constexpr float kPlaymateSparkleSeconds = 0.4f;
-constexpr int kFullMeter = 100;
 
 // Scored only by a hero with a prop bonus.
 constexpr int kHelpfulPropScore = 200;
@@ -110,7 +109,7 @@ void collectStar(Node* star) {
     GameSound::playEffectMusic(sound::kBlink);
     discard(star);
     if (battle().getBattleMod() == battlemode::kEndless) {
-        BattleScene::notify({.type = HeroNtf::kWorld, .meterIncrement = kFullMeter});
+        BattleScene::notify({.type = HeroNtf::kWorld, .meterIncrement = kFullBonusMeter});
     } else {
         battle().setLimitRewardStar(battle().getLimitRewardStar() + 1);
     }

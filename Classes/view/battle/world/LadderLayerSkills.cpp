@@ -21,6 +21,16 @@ constexpr float kBigGunReachToBoss = 200;
 constexpr int kKillAllStriker = 5020;
 constexpr int kSunDamage = 1;
 
+struct Shake {
+    int jolts;
+    float strength;
+};
+constexpr Shake kLongShake{14, 4};
+constexpr Shake kShortShake{10, 2};
+constexpr float kHalfJolt = 0.02f;
+constexpr float kRestAfterShake = 0.5f;
+constexpr float kSettleSeconds = 0.1f;
+
 /// Keeps the hero invincible while a skill hands monsters to the collision handler.
 class InvincibleScope {
 public:
@@ -66,20 +76,20 @@ float shakeOffset() {
 }
 
 void jolt(Node* node, Vec2 offset) {
-    node->run(act::sequence({act::moveBy(0.02f, offset), act::moveBy(0.02f, -offset)}));
+    node->run(act::sequence({act::moveBy(kHalfJolt, offset), act::moveBy(kHalfJolt, -offset)}));
 }
 
-void shakeScene(int jolts, float strength) {
+void shakeScene(Shake shake) {
     BattleScene* scene = BattleScene::running();
     if (!scene) return;
-    const auto joltOnce = act::call([scene, strength] {
-        const Vec2 offset = Vec2{shakeOffset(), shakeOffset()} * strength;
+    const auto joltOnce = act::call([scene, shake] {
+        const Vec2 offset = Vec2{shakeOffset(), shakeOffset()} * shake.strength;
         jolt(scene, offset);
         // The scenery is no wider than the window, so it keeps its place.
         jolt(scene->getBgLayer(), -offset);
     });
-    scene->run(act::sequence({act::repeat(act::sequence({joltOnce, act::delay(0.04f)}), jolts), act::delay(0.5f),
-                              act::moveTo(0.1f, {0, 0})}));
+    scene->run(act::sequence({act::repeat(act::sequence({joltOnce, act::delay(2 * kHalfJolt)}), shake.jolts),
+                              act::delay(kRestAfterShake), act::moveTo(kSettleSeconds, {0, 0})}));
 }
 
 }  // namespace
@@ -164,9 +174,9 @@ void LadderLayer::bossDeerSkill() {
 }
 
 void LadderLayer::shake() {
-    shakeScene(14, 4);
+    shakeScene(kLongShake);
 }
 
 void LadderLayer::shortShake() {
-    shakeScene(10, 2);
+    shakeScene(kShortShake);
 }

@@ -23,6 +23,16 @@ constexpr Vec2 kRight{1, 0};
 /// Where an object that crosses the window turns round on the left.
 constexpr float kLeftTurn = 100;
 
+// The dash of a random ladder, in pixels and pixels a second.
+constexpr double kMeanDash = 125;
+constexpr double kDashSpread = 150;
+constexpr float kSlowDash = 300;
+constexpr float kMediumDash = 600;
+constexpr float kFastDash = 900;
+
+constexpr float kDipSeconds = 0.2f;
+constexpr Vec2 kDip{0, -10};
+
 enum class Path {
     kBothWays,      ///< `distance` out and back, then the same the other way
     kOneWay,        ///< `distance` out and back
@@ -129,18 +139,18 @@ void startBlinking(Node* carrier, Node* object, const Blink& blink) {
 }
 
 float dashSpeed(int ladderTag) {
-    const float drawn = Function::draw(2) == 0 ? 300 : 600;
+    const float drawn = Function::draw(2) == 0 ? kSlowDash : kMediumDash;
     switch (ladderTag) {
-        case tag::kLadderRandomSlow: return 300;
-        case tag::kLadderRandomMedium: return 600;
-        case tag::kLadderRandomFast: return 900;
+        case tag::kLadderRandomSlow: return kSlowDash;
+        case tag::kLadderRandomMedium: return kMediumDash;
+        case tag::kLadderRandomFast: return kFastDash;
         default: return drawn;
     }
 }
 
 /// Runs 50 to 200 px sideways. At the edge of its range the ladder bounces back by what is left.
 void dash(Node* ladder, float x) {
-    const auto distance = static_cast<float>((Random::fraction() - 0.5) * 150 + 125);
+    const auto distance = static_cast<float>((Random::fraction() - 0.5) * kDashSpread + kMeanDash);
     const float seconds = distance / dashSpeed(ladder->getTag());
     const float offset = ladder->getTag() == tag::kLadderRandomRight ? distance : -distance;
     const float goal = x + offset;
@@ -175,7 +185,7 @@ void start(Node* carrier, Node* object) {
 }
 
 void dip(Node* ladder) {
-    ladder->run(outAndBack(0.2f, {0, -10}));
+    ladder->run(outAndBack(kDipSeconds, kDip));
 }
 
 void shuffle(Node* object) {

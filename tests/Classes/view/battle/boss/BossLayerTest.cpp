@@ -1,8 +1,11 @@
 #include "view/battle/boss/BossLayer.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/render/Picture.h"
 #include "tests/Classes/view/battle/world/WorldFixture.h"
+#include "util/Sounds.h"
 #include "view/battle/control/BattleEvents.h"
+#include "view/battle/hud/BattleUILayer.h"
 
 using namespace engine;
 using testing::IsEmpty;
@@ -170,6 +173,49 @@ TEST_F(BossLayerTest, AKillInMidAttackEndsTheAttacksAndTheStage) {
     battle().beAttackFromHero(9);
     EXPECT_TRUE(stepUntil([] { return !BattleScene::running(); }, 1.2f));
     EXPECT_TRUE(battle().getLevelWin());
+}
+
+TEST_F(BossLayerTest, ABossThatOutlastsItsSetsFliesAwayWithItsMusicAndCountdown) {
+    setCodes("102", "S021-QQ-empty-empty-empty");
+    setCodes("108021", "empty-empty");
+    climbAmong({kFloor});
+    battle().setSceneBgMode(kDeer);
+    nextSet();
+    ASSERT_TRUE(stepUntil([&] { return layer().isActive(); }, 1.1f));
+    const Node* countdown = battleScene().getUILayer()->getChildByName("bossPanel");
+    ASSERT_TRUE(countdown->isVisible());
+    EXPECT_EQ(Audio::currentMusic(), sound::kMusicBoss);
+    layer().attackWithBossBudyPortrait(0);
+    wait(1.5f);
+
+    nextSet();
+    nextSet();
+    step();
+    EXPECT_EQ(Audio::currentMusic(), sound::kMusicInGame);
+    EXPECT_FALSE(countdown->isVisible());
+    EXPECT_FALSE(hasLiveBody(layer().getBoss()));
+    wait(0.95f);
+    EXPECT_GT(layer().getBoss()->getPositionY(), 1100);
+    wait(3);
+    EXPECT_THAT(layer().getChildren(), IsEmpty());
+    EXPECT_THAT(logged(), testing::Not(testing::HasSubstr("BOSS Crazy Count : 18")));
+    EXPECT_EQ(battle().getResultBossTimes(), 0);
+    EXPECT_EQ(battle().getGameMod(), gamemode::kClimb) << "there is no reward";
+}
+
+TEST_F(BossLayerTest, ABossLeavesTheRewardFlightItsMusicAndSkipsAFightThatIsAlreadyOver) {
+    fight(kFiend);
+    battle().changeGameMode(gamemode::kReward);
+    step(3);
+    EXPECT_EQ(Audio::currentMusic(), sound::kMusicReward);
+
+    climbAmong({kFloor});
+    const int& starts = countEvents(battleevent::kBossStart);
+    battle().changeGameMode(gamemode::kBoss);
+    wait(0.5f);
+    battle().changeGameMode(gamemode::kClimb);
+    wait(1);
+    EXPECT_EQ(starts, 0);
 }
 
 TEST_F(BossLayerTest, ABossThatIsLeftBehindStopsItsFrenzyAndMakesWayForTheNext) {

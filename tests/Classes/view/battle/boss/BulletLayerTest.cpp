@@ -1,6 +1,7 @@
 #include "view/battle/boss/BulletLayer.h"
 
 #include "tests/Classes/view/battle/world/WorldFixture.h"
+#include "view/battle/boss/Bullet.h"
 #include "view/battle/control/BattleEvents.h"
 
 using namespace engine;
@@ -71,6 +72,16 @@ TEST_F(BulletLayerTest, ALateSwipeScoresOnce) {
         EXPECT_EQ(battle().getResultScore(), c.score);
         EXPECT_EQ(battle().getLimitPerfect(), c.perfects);
     }
+}
+
+TEST_F(BulletLayerTest, AShotCanBeTakenOutOfItsHolder) {
+    const auto holder = Node::create();
+    holder->addChild(Node::create());
+    Node* bullet = holder->add(Bullet::create());
+    EXPECT_EQ(BulletLayer::getSpriteHelper(holder), bullet);
+    EXPECT_FALSE(BulletLayer::getSpriteHelper(bullet));
+    BulletLayer::removeCallBack(bullet);
+    EXPECT_EQ(holder->getChildren().size(), 1u);
 }
 
 }  // namespace

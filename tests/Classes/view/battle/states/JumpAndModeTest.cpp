@@ -95,7 +95,7 @@ TEST_F(GameModeTest, InWallModeTheHeroReachesEachWallAndClings) {
         tap(kUpperHalf);
         ASSERT_TRUE(reaches<JumpNinjiaState>(2)) << "second tap after " << frames;
         step(20);
-        EXPECT_NEAR(battleScene().getHeroLayer()->getHeroPos().x, fromLeft ? 530 : 110, 0.01) << frames;
+        EXPECT_NEAR(hero().getPositionX(), fromLeft ? 530 : 110, 0.01) << frames;
         EXPECT_EQ(hero().getRotation(), fromLeft ? -90 : 90);
     }
 }
@@ -106,7 +106,9 @@ TEST_F(GameModeTest, ASingleTapInWallModeFallsBackToTheSameWall) {
     tap(kUpperHalf);
     ASSERT_TRUE(reaches<JumpNinjiaDownState>(1));
     ASSERT_TRUE(reaches<JumpNinjiaState>(1));
-    EXPECT_EQ(battleScene().getHeroLayer()->getHeroPos(), Vec2(110, 480));
+    step(3);
+    EXPECT_LT(distance(hero().getPosition(), {110, 480}), 0.01);
+    shot("on-the-wall");
 }
 
 TEST_F(GameModeTest, AHitEndsTheWallModeWithAFlightAndCostsNothing) {

@@ -22,6 +22,23 @@ protected:
         return heights;
     }
 
+    /// How far up the walls run unbroken from the window's bottom edge.
+    float wallsReach() {
+        std::vector<std::pair<float, float>> rows;
+        for (const Node* stretch : battleScene().getBgLayer()->getChildren()) {
+            if (stretch->getLocalZ() != kWalls || !stretch->isVisible()) continue;
+            for (const Node* row : stretch->getChildren()) {
+                rows.emplace_back(row->getWorldPosition().y, row->getContentSize().height);
+            }
+        }
+        std::ranges::sort(rows);
+        float reach = 0;
+        for (const auto& [bottom, height] : rows) {
+            if (bottom <= reach) reach = std::max(reach, bottom + height);
+        }
+        return reach;
+    }
+
     void changeMode(int mode) {
         battle().setGameMod(mode);
         BattleScene::notify({.type = HeroNtf::kScenery});
@@ -31,6 +48,7 @@ protected:
 TEST_F(BgLayerTest, PlanesScrollAtTheirOwnSpeedsAndWrap) {
     openBattle();
     scroll(100);
+    battleScene().getBgLayer()->scrollDown(500);  // moves only the spare screens, of which there are none
     EXPECT_THAT(shownAt(kPre), ElementsAre(-50, 910, 1870, 2830));
     EXPECT_THAT(shownAt(kMid), ElementsAre(400, 1360, 2320, 3280));
     EXPECT_THAT(shownAt(kBottom), ElementsAre(-80));
@@ -63,6 +81,19 @@ TEST_F(BgLayerTest, ModesBringTheirSceneryAndTakeItAway) {
     battle().setSceneBgMode(2);
     changeMode(gamemode::kClimb);
     EXPECT_THAT(shownAt(kWalls), IsEmpty());
+}
+
+TEST_F(BgLayerTest, TheShaftsWallsScrollWithoutAGap) {
+    for (const int scenery : {1, 2, 3}) {
+        openBattle();
+        battle().setSceneBgMode(scenery);
+        changeMode(gamemode::kWall);
+        for (int frame = 0; frame < 1000; ++frame) {
+            battleScene().getBgLayer()->scrollDownWallLayer(static_cast<float>(battle().getNinjaSpeed()));
+            ASSERT_GE(wallsReach(), windowSize().height) << "scenery " << scenery << ", frame " << frame;
+        }
+        shot("walls-" + std::to_string(scenery));
+    }
 }
 
 }  // namespace

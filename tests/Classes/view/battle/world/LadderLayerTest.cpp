@@ -1,7 +1,10 @@
 #include "engine/skeleton/SkeletonNode.h"
 #include "model/Player.h"
 #include "tests/Classes/view/battle/world/WorldFixture.h"
+#include "tool/Levels.h"
 #include "view/battle/hero/HeroLayer.h"
+#include "view/battle/world/ObjectBodies.h"
+#include "view/battle/world/ObjectMotions.h"
 
 using namespace engine;
 
@@ -82,6 +85,88 @@ TEST_F(LadderLayerTest, MoversFollowTheirPaths) {
         EXPECT_LT(distance(least, c.least), 6);
         EXPECT_LT(distance(most, c.most), 6);
     }
+}
+
+TEST_F(LadderLayerTest, EachKindOfObjectGetsItsOwnBody) {
+    struct Case {
+        int tag;
+        Size size;
+        Vec2 offset;
+        std::array<unsigned, 3> masks;
+    };
+    const Case cases[] = {
+        {1090, {100, 5}, {-50, -5}, {2, 0, 1}},     {1104, {200, 40}, {-100, -20}, {16, 0, 9}},
+        {1203, {200, 40}, {-100, -20}, {16, 1, 1}}, {1500, {200, 40}, {-100, -20}, {2, 0, 1}},
+        {2001, {200, 5}, {-100, 0}, {2, 0, 1}},     {2040, {640, 40}, {-100, -20}, {16, 0, 9}},
+        {2998, {200, 40}, {-100, -20}, {16, 0, 9}}, {3009, {160, 32}, {-100, -20}, {4, 0, 255}},
+        {3017, {160, 32}, {-80, -16}, {4, 0, 255}}, {3999, {200, 40}, {-100, -20}, {4, 0, 9}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        const auto object = Node::create();
+        object->setTag(c.tag);
+        object->setContentSize({200, 40});
+        object->setScale(0.5f);
+        objectbody::attach(object);
+        const PhysicsBody* body = PhysicsBody::of(object);
+        EXPECT_EQ(body->getSize(), c.size);
+        EXPECT_EQ(body->getOffset(), c.offset);
+        EXPECT_EQ((std::array{body->getCategoryMask(), body->getCollisionMask(), body->getContactTestMask()}), c.masks);
+    }
+}
+
+TEST_F(LadderLayerTest, KindsThatNoLayoutCanNameWorkAllTheSame) {
+    setStage();
+    setCodes("2001", "floor-empty-empty");
+    climbAmong({});
+    const auto put = [&](int objectTag) {
+        Node* object = ladders().getLadderSet1()->add(Node::create());
+        object->setTag(objectTag);
+        object->setPosition(300, 700);
+        objectbody::attach(object);
+        objectmotion::start(object, object);
+        return object;
+    };
+    const Node* blinking = put(tag::kLadderBlinking);
+    const Node* sideways = put(tag::kLadderSideways);
+    const Node* vertical = put(tag::kLadderVertical);
+    Node* nudged = put(tag::kLadderRandomNudge);
+    objectmotion::shuffle(nudged);
+    wait(2);
+    EXPECT_TRUE(blinking->isVisible() && hasLiveBody(blinking));
+    EXPECT_NEAR(sideways->getPositionX(), 500, 2);
+    EXPECT_NEAR(vertical->getPositionY(), 500, 2);
+    EXPECT_NE(nudged->getPositionX(), 300);
+    wait(1.5f);
+    EXPECT_FALSE(blinking->isVisible() || hasLiveBody(blinking));
+
+    for (const int goal : {tag::kStageEnd, tag::kSeaBottom}) {
+        climbAmong({});
+        ladders().handleCollide(put(goal), tag::kHero);
+        EXPECT_TRUE(director().getNextScene()) << goal;
+    }
+}
+
+TEST_F(LadderLayerTest, HelpersTellSetsHoldersAndRecordsApart) {
+    climbAmong({kFloor});
+    ladders().scrollDown(236);
+    EXPECT_EQ(ladders().getWorldY(200), ladders().getLadderSet2());
+    EXPECT_EQ(ladders().getWorldY(236), ladders().getLadderSet1());
+    EXPECT_EQ(ladders().getLadder2Point({5, 300}), Vec2(5, 1200));
+    EXPECT_EQ(ladders().getHeroBody(), &heroBody());
+
+    const auto holder = Node::create();
+    holder->addChild(Node::create(), 0, tag::kGem);
+    EXPECT_EQ(LadderLayer::getCollideNodeType(holder), tag::kGem);
+    ladders().setCutIn(holder, 9);
+    EXPECT_EQ(holder->getParent(), ladders().getLadderSet1());
+    ladders().delCutIn(holder);
+    EXPECT_FALSE(holder->getParent());
+
+    Levels record;
+    EXPECT_TRUE(ladders().OnTouch(nullptr, &record));
+    record.insert("1", 1);
+    EXPECT_FALSE(ladders().OnTouch(nullptr, &record));
 }
 
 TEST_F(LadderLayerTest, HidingLaddersKeepTheirRhythm) {
@@ -180,6 +265,32 @@ TEST_F(LadderLayerTest, ANamedSetPausesTheRunOneFetchAheadAtItsTutorialStepOnly)
         EXPECT_EQ(battleScene().isPaused(), c.pauses);
         EXPECT_EQ(battle().getGuideModPause(), c.pauses);
         EXPECT_EQ(ladders().getLocalZ(), c.pauses ? battlez::kTutorial : battlez::kLadders);
+        EXPECT_EQ(battleScene().getHeroLayer()->isVisible(), !c.hidesHero);
+    }
+}
+
+TEST_F(LadderLayerTest, ThePracticeRunPausesAtItsStepsAndAtItsEnd) {
+    struct Case {
+        const char* code;
+        bool pauses;
+        bool hidesHero;
+    };
+    setLadderSet("T001", {kFloor});
+    for (const Case& c : {Case{"T001", false, false},
+                          {"T0011", true, false},
+                          {"T0012", true, true},
+                          {"T0013", true, true},
+                          {"T0019", false, false},
+                          {"END", true, false}}) {
+        SCOPED_TRACE(c.code);
+        newController();
+        battle().setIsGuideRunning(true);
+        setCodes("60001", std::string("T001-") + c.code);
+        startRun();
+        nextSet();
+        ASSERT_FALSE(battleScene().isPaused());
+        nextSet();
+        EXPECT_EQ(battleScene().isPaused(), c.pauses);
         EXPECT_EQ(battleScene().getHeroLayer()->isVisible(), !c.hidesHero);
     }
 }

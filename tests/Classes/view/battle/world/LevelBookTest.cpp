@@ -236,4 +236,25 @@ TEST_F(LevelBookTest, DamagedFilesLeaveAnEmptyWorldThatStillRuns) {
     EXPECT_FALSE(ladders().getLadderSet1());
 }
 
+TEST_F(LevelBookTest, ListsAndSetsCanBeHadOutOfTurn) {
+    setCodes("102", "0-1-2-3-4-5-6-7-8-9-10-11-12-13-14-15-boss");
+    setCodes("777", "a-b");
+    openIn(gamemode::kClimb);
+    EXPECT_EQ(book().getLevelConfig(777), "a-b-");
+    EXPECT_EQ(SpineLadder::getInstance()->getSpineTag("PropTiltspring24"), tag::kSpringLeftDown);
+    book().setBoss();
+
+    LevelHelper& helper = *LevelHelper::getInstance();
+    helper.loadCCBI();
+    helper.loadLadderSet("floor");
+    helper.loadLadderSet("nowhere");
+    helper.immediateReload();
+    helper.chooseInfiniteLevel();
+    helper.freeResource();
+    helper.reset();
+    EXPECT_THAT(logged(), testing::HasSubstr("there is no nowhere"));
+    EXPECT_THAT(logged(), testing::Not(testing::HasSubstr("there is no floor")));
+    EXPECT_EQ(book().getLadder(), "boss") << "preloading leaves the main list where it is";
+}
+
 }  // namespace
