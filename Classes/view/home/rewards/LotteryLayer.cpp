@@ -230,6 +230,7 @@ void LotteryLayer::finishShow() {
     m_phase = Phase::kIdle;
     stopActionByTag(kShowActionTag);
     if (const RefPtr<MyMaskLayer> mask = m_mask.lock()) mask->destroyMaskLayer();
+    m_box->clearTrack(kOpenTrack);
     m_light->setVisible(false);
     setShown("m_itemLightSpineImg", false);
     setShown("m_extractItemImg", false);

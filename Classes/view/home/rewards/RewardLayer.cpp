@@ -168,6 +168,7 @@ void RewardLayer::refreshRewardBtn() {
 void RewardLayer::refreshActiveList() {
     auto* list = find<ListView>("m_shopMailListLvp");
     list->removeAllItems();
+    setShown("waitingPal", false);
     const Widget* rowTemplate = find("m_rewardListFrameImg");
     for (const auto& activity : player().getActiveList()) fillRow(list->addCloneOf(rowTemplate), *activity);
 }
