@@ -104,6 +104,14 @@ void PhysicsBody::setMasks(Mask category, Mask collision, Mask contactTest) {
     for (cpShape* shape : m_shapes) cpShapeSetFilter(shape, filter);
 }
 
+bool PhysicsBody::pushes(const PhysicsBody& other) const {
+    return (m_category & other.m_collision) && (other.m_category & m_collision);
+}
+
+bool PhysicsBody::reportsContactWith(const PhysicsBody& other) const {
+    return (m_category & other.m_contactTest) && (other.m_category & m_contactTest);
+}
+
 void PhysicsBody::setEnabled(bool enabled) {
     m_enabled = enabled;
     if (!enabled) {

@@ -66,6 +66,8 @@ private:
     void onNodeEnter() override;
     void onNodeExit() override;
     void addShape(cpShape* shape);
+    bool pushes(const PhysicsBody& other) const;
+    bool reportsContactWith(const PhysicsBody& other) const;
     void leaveWorld();
     /// Puts the body where its node is.
     void followNode();

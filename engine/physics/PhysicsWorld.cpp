@@ -80,10 +80,8 @@ unsigned char PhysicsWorld::onShapesTouch(cpArbiter* arbiter, cpSpace*, void* wo
     CP_ARBITER_GET_BODIES(arbiter, firstBody, secondBody);
     auto* a = static_cast<PhysicsBody*>(cpBodyGetUserData(firstBody));
     auto* b = static_cast<PhysicsBody*>(cpBodyGetUserData(secondBody));
-    if ((a->m_category & b->m_contactTest) && (b->m_category & a->m_contactTest)) {
-        static_cast<PhysicsWorld*>(world)->noteTouch(a, b);
-    }
-    return (a->m_category & b->m_collision) && (b->m_category & a->m_collision);
+    if (a->reportsContactWith(*b)) static_cast<PhysicsWorld*>(world)->noteTouch(a, b);
+    return a->pushes(*b);
 }
 
 void PhysicsWorld::noteTouch(PhysicsBody* first, PhysicsBody* second) {
@@ -101,6 +99,10 @@ void PhysicsWorld::reportNewContacts() {
     for (;;) {
         const auto pair = std::ranges::find(m_pairs, false, &Pair::reported);
         if (pair == m_pairs.end()) return;
+        if (!pair->first->reportsContactWith(*pair->second)) {  // an earlier callback has changed a mask
+            m_pairs.erase(pair);
+            continue;
+        }
         pair->reported = true;
         const RefPtr<PhysicsBody> first = pair->first;
         const RefPtr<PhysicsBody> second = pair->second;

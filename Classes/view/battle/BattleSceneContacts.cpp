@@ -45,6 +45,7 @@ int rank(const Node& node) {
     return tag::isCardAttack(node.getTag()) ? 1 : 0;
 }
 
+// The dispatch sorts by whole blocks of tags, which are a little wider than the tags that are in use.
 bool isInCardRange(int t) {
     return tag::within(t, 5000, 5999);
 }

@@ -130,6 +130,7 @@ TEST_F(PhysicsTest, TakingABodyAwayInACallbackEndsItsOtherContacts) {
     const std::function<void(Node*)> ways[] = {
         [](Node* node) { node->removeFromParent(); },
         [](Node* node) { body(node).setEnabled(false); },
+        [](Node* node) { body(node).setContactTestMask(0); },
         [](Node* node) { node->setAttachment(PhysicsBody::fixedCircle(5)); },
     };
     for (const auto& takeAway : ways) {

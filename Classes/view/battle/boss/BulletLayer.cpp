@@ -33,8 +33,9 @@ constexpr float kPerfectScore = 1000;
 constexpr float kGreatScore = 800;
 constexpr float kPraiseLingers = 0.5f;
 
+/// Not during the countdown after a pause either: with the physics at rest, the rows would pile up into one wall.
 bool isRaining() {
-    return battle().getGameMod() == gamemode::kMissile && !battle().getPause();
+    return battle().getGameMod() == gamemode::kMissile && !battle().getPause() && !runningScene()->isPaused();
 }
 
 /// How far a missile still is above the hero's head; nothing when it is in another lane or already past.

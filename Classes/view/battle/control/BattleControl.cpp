@@ -180,6 +180,8 @@ void BattleControl::resetResults() {
     setCurrentHeight(0);
     setCurrentH(0);
     setCoinSliver(0);
+    // A tutorial stage counts its time before it has loaded its limit, and must not run into the last stage's.
+    setLimitTimeCounter(0);
     setPricePercent(0);
     setCurrentPricePer(0);
     setFriendPassScore(0);

@@ -11,7 +11,7 @@
 #include "view/battle/control/BattleEvents.h"
 #include "view/battle/hud/Revive2Layer.h"
 #include "view/battle/states/JumpStates.h"
-#include "view/battle/states/StateMachineControlLayer.h"
+#include "view/battle/states/StateHelpers.h"
 #include "view/battle/world/ObjectTags.h"
 #include "view/home/guide/GuideLayer.h"
 #include "view/home/shell/HomeScene.h"
@@ -63,6 +63,7 @@ bool isNewPlayer() {
 void dropShield() {
     battle().setPropShield(false);
     battle().setPropSuperShield(false);
+    BattleScene::notify({.type = HeroNtf::kWorld, .shieldTime = HeroNtf::kEnded});
 }
 
 void offerRevive() {
@@ -130,10 +131,7 @@ bool BattleControl::takeDrain() {
 void BattleControl::absorbHitWithShield() {
     if (getGameMod() == gamemode::kMissile) {
         // Invincibility does not count among the missiles, so the shield has to outlast the row.
-        runningScene()->after(kShieldLingerSeconds, [] {
-            dropShield();
-            BattleScene::notify({.type = HeroNtf::kWorld, .shieldTime = HeroNtf::kEnded});
-        });
+        runningScene()->after(kShieldLingerSeconds, dropShield);
     } else {
         dropShield();
     }
@@ -159,7 +157,7 @@ float BattleControl::heightPenalty() const {
 void BattleControl::startDeath(int id) {
     if (id == tag::kLaser) setDeadElec(true);
     if (id == tag::kProjectile) setDeadBurn(true);
-    if (!fsm::jump().isIn<JumpDeath1State, JumpDeath2State>()) fsm::jump().changeState<JumpDeath1State>();
+    if (!states::isHeroDying()) fsm::jump().changeState<JumpDeath1State>();
 }
 
 void BattleControl::resourrection() {

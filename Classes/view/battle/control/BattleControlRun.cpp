@@ -10,7 +10,7 @@
 #include "view/battle/hero/Hero.h"
 #include "view/battle/hud/BattleUILayer.h"
 #include "view/battle/states/JumpStates.h"
-#include "view/battle/states/StateMachineControlLayer.h"
+#include "view/battle/states/StateHelpers.h"
 #include "view/battle/world/LevelHelper.h"
 #include "view/battle/world/ObjectTags.h"
 
@@ -171,6 +171,8 @@ void BattleControl::fillBonusMeter(int increment) {
         if (percent <= kFullBonusMeter) redrawBonusMeter();
     }
     if (percent < kMeterStartsReward || getGameMod() != gamemode::kClimb) return;
+    // The flight would cancel the death, so a full meter waits for the revive.
+    if (states::isHeroDying()) return;
 
     for (int time = 0; time < 2; ++time) {
         if (keepsMeter) setCurrentPricePer(kFullBonusMeter);

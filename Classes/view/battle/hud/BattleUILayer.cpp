@@ -114,6 +114,8 @@ void BattleUILayer::menuCallBackPause() {
 
     m_runPaused = true;
     battle().setPause(true);
+    // The pause clears the missiles; their bullet time would slow the dialog and the countdown.
+    director().setTimeScale(1);
     runningScene()->addChild(StopLayer::create(), battlez::kPauseDialog);
     runningScene()->pause();
 }

@@ -1,6 +1,4 @@
 #include "view/battle/states/BlueCardStates.h"
-#include "view/battle/BattleScene.h"
-#include "view/battle/states/JumpStates.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -10,6 +8,7 @@
 #include "view/battle/BattleEffects.h"
 #include "view/battle/control/BattleEvents.h"
 #include "view/battle/hero/HeroLayer.h"
+#include "view/battle/states/JumpStates.h"
 #include "view/battle/states/StateHelpers.h"
 
 namespace {

@@ -50,6 +50,17 @@ TEST_F(BulletLayerTest, AMissileInTheHerosLaneSlowsTimeAndItsHitEndsTheMode) {
     EXPECT_EQ(director().getTimeScale(), 1);
 }
 
+TEST_F(BulletLayerTest, APauseInBulletTimeCountsDownAtFullSpeedAndPilesUpNoRows) {
+    rain(R"("total": 6, "1": 4, "2": 4, "3": 4, "4": 4, "5": 4, "6": 4)");
+    ASSERT_TRUE(stepUntil([] { return director().getTimeScale() < 1; }, 1));
+    tap(scene().findByName("pauseBtn"));
+    step(10);
+    tap(scene().findByName("m_continueBtn"));
+    ASSERT_TRUE(scene().isPaused());
+    EXPECT_TRUE(stepUntil([this] { return !scene().isPaused(); }, 2.5f));
+    EXPECT_THAT(missiles(), testing::IsEmpty());
+}
+
 TEST_F(BulletLayerTest, ALateSwipeScoresOnce) {
     struct Case {
         Vec2 gap;

@@ -109,6 +109,27 @@ TEST_F(DamageTest, ABurnSkipsTheFirstDeathAnimation) {
     EXPECT_TRUE(fsm::jump().isIn<JumpDeath2State>());
 }
 
+TEST_F(DamageTest, AMeterFilledDuringADeathWaitsForTheRevive) {
+    battle().setHeroID(role::kSecond);
+    startRun();
+    kill();
+    BattleScene::notify({.type = HeroNtf::kWorld, .meterIncrement = 100});
+    EXPECT_TRUE(fsm::jump().isIn<JumpDeath1State>());
+    ASSERT_TRUE(stepUntil([] { return battle().getGameMod() == gamemode::kReward; }));
+    EXPECT_EQ(battle().getHeroHP(), 60);
+}
+
+TEST_F(DamageTest, ATutorialStageIsNotLostToTheLastStagesTimeLimit) {
+    setStage(R"("type": 5, "limitTime1": 1)");
+    startRun();
+    ASSERT_EQ(homeAfter(2), HomeType::kStageLost);
+    setStage();
+    battle().setGuideMod(true);
+    openBattle();
+    step(5);
+    EXPECT_TRUE(BattleScene::running() && battle().getLevelWin());
+}
+
 TEST_F(DamageTest, AFreeReviveFliesTheHeroBackWithSixtyHP) {
     battle().setHeroID(role::kSecond);
     startRun();

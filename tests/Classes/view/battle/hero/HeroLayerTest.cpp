@@ -169,4 +169,18 @@ TEST_F(HeroLayerTest, AWallCountsOnlyWhereItIsAndGoesWithItsSet) {
     EXPECT_TRUE(battle().getWallNodes().empty());
 }
 
+TEST_F(HeroLayerTest, AHitMakesTheHeroBlinkTenTimesWhateverHitsMeanwhile) {
+    openBattle();
+    const Node& character = *hero().getChildren().front();
+    int blinks = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        hero().setHeroHide(true);
+        const bool wasShown = character.isVisible();
+        step();
+        blinks += wasShown && !character.isVisible();
+    }
+    EXPECT_EQ(blinks, 10);
+    EXPECT_TRUE(character.isVisible());
+}
+
 }  // namespace

@@ -181,6 +181,22 @@ TEST_F(BattleUILayerTest, PropTimersKeepTheirSlotsAndStayInsideTheirShade) {
     EXPECT_FALSE(hud().propStart(tag::kMagnet));
 }
 
+TEST_F(BattleUILayerTest, APropThatIsCutShortTakesItsTimerAlong) {
+    startRun();
+    battle().setPropShield(true);
+    battle().setPropMagnet(true);
+    step();
+    ASSERT_TRUE(isShown("shieldTimer") && isShown("magnetTimer"));
+
+    battle().beAtteck(tag::kProjectile);
+    battle().setYellowCardID(card::kYellowMagnetSprint);
+    battle().insertCardVar(card::kYellow, card::kYellowMagnetSprint, 1, 3, -1);  // never lucky
+    battle().setYellowCardAttack(true);
+    step(2);
+    EXPECT_FALSE(isShown("shieldTimer"));
+    EXPECT_FALSE(isShown("magnetTimer"));
+}
+
 TEST_F(BattleUILayerTest, TheMedicineMarkerClimbsAndStartsAgain) {
     writeResource("HP_DISTANCE.json", R"({"0": 2, "1": 4, "2": 2})");
     openBattle();

@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 #include "tests/Classes/view/battle/hud/HudFixture.h"
+#include "view/battle/hud/ReviveLayer.h"
 #include "view/home/shell/HomeScene.h"
 
 using namespace engine;
@@ -123,6 +124,21 @@ TEST_F(RunDialogsTest, NoPauseCanSetTheRunGoingUnderTheReviveOffer) {
     battle().resourrection();
     press("pauseBtn");
     EXPECT_FALSE(isShown("m_continueBtn"));
+}
+
+TEST_F(RunDialogsTest, ThePlainOfferOnlyCountsThePurchase) {
+    openBattle();
+    battle().setResourrectionBuy(1);
+    scene().addChild(ReviveLayer::create(), battlez::kPauseDialog);
+    wait(0.5f);
+    shot("hud_plain_offer");
+    EXPECT_EQ(textOf("m_costNumLabA") + " " + textOf("m_reviveNumLab"), "40 2");
+    press("m_reviveBtn");
+    EXPECT_EQ(battle().getResourrectionBuy(), 2);
+    EXPECT_TRUE(fsm::jump().isIn<JumpStartState>());
+    press("m_cancelBtn");
+    EXPECT_FALSE(isShown("m_reviveBtn"));
+    EXPECT_EQ(reportedMissing(), "");
 }
 
 }  // namespace
