@@ -2,6 +2,7 @@
 #include "model/Player.h"
 #include "tests/Classes/view/battle/world/WorldFixture.h"
 #include "tool/Levels.h"
+#include "view/battle/control/BattleEvents.h"
 #include "view/battle/hero/HeroLayer.h"
 #include "view/battle/world/ObjectBodies.h"
 #include "view/battle/world/ObjectMotions.h"
@@ -167,6 +168,14 @@ TEST_F(LadderLayerTest, HelpersTellSetsHoldersAndRecordsApart) {
     EXPECT_TRUE(ladders().OnTouch(nullptr, &record));
     record.insert("1", 1);
     EXPECT_FALSE(ladders().OnTouch(nullptr, &record));
+}
+
+TEST_F(LadderLayerTest, TheLongShakeEndsWhereItBegan) {
+    climbAmong({});
+    Events::post(battleevent::kShake);
+    EXPECT_TRUE(stepUntil([&] { return distance(scene().getPosition(), {0, 0}) > 10; }, 0.6f));
+    wait(1.3f);
+    EXPECT_LT(distance(scene().getPosition(), {0, 0}), 0.01);
 }
 
 TEST_F(LadderLayerTest, HidingLaddersKeepTheirRhythm) {
