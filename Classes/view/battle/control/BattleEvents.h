@@ -28,7 +28,6 @@ inline constexpr char kSun[] = "EVENT_SUN";
 inline constexpr char kSword[] = "EVENT_SWORD";
 inline constexpr char kBigGun[] = "EVENT_BIG_GUN";
 inline constexpr char kBigMagnet[] = "EVENT_BIG_MAGNET";
-inline constexpr char kCardAttack[] = "EVENT_CARD_ATTACK";
 inline constexpr char kCardClick[] = "EVENT_CARD_CLICK";  ///< the wall mode's tap hint may go
 inline constexpr char kCardArrow[] = "EVENT_CARD_ARROW";  ///< the missile mode's swipe hint may go
 inline constexpr char kShake[] = "EVENT_SHAKE";
@@ -44,7 +43,6 @@ inline constexpr char kJumpLandOver[] = "event_jump_land_over";
 
 // To the hero layer.
 inline constexpr char kRewardLevelsEnd[] = "event_reward_levels_end";
-inline constexpr char kBattleLevelsEnd[] = "event_battle_levels_end";
 inline constexpr char kVortexTouched[] = "event_vortex_touched";
 
 }  // namespace battleevent
