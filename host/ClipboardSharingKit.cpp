@@ -13,7 +13,8 @@ std::string valueOf(const SharingKit::Dictionary& content, const std::string& ke
 }  // namespace
 
 void ClipboardSharingKit::showShareMenu(const Menu& /*menu*/, const Dictionary& content, ResultHandler onResult) {
-    if (engine::copyToClipboard(valueOf(content, "title") + '\n' + valueOf(content, "url"))) {
+    m_copied = engine::copyToClipboard(valueOf(content, "title") + '\n' + valueOf(content, "url"));
+    if (m_copied) {
         onResult(State::kSuccess, Platform::kNone, content, "");
     } else {
         onResult(State::kFailure, Platform::kNone, content, "the clipboard cannot be written");
@@ -21,5 +22,5 @@ void ClipboardSharingKit::showShareMenu(const Menu& /*menu*/, const Dictionary& 
 }
 
 void ClipboardSharingKit::toast(const std::string& text) {
-    MyUIHelper::TextTips(text);
+    MyUIHelper::TextTips(text + (m_copied ? "\nLink copied. Paste it to a friend!" : "\nThe link was not copied."));
 }

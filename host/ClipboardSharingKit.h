@@ -10,5 +10,9 @@ public:
     void setPlatformConfig(Platform /*platform*/, const Dictionary& /*config*/) override {}
 
     void showShareMenu(const Menu& menu, const Dictionary& content, ResultHandler onResult) override;
+    /// Adds what became of the last share, since no menu has shown it.
     void toast(const std::string& text) override;
+
+private:
+    bool m_copied = false;
 };

@@ -1,6 +1,7 @@
 #include "News/DBConfig.h"
 
 #include "News/ErrorBox.h"
+#include "engine/core/Log.h"
 #include "util/ToolEnvironment.h"
 
 DBConfig::DBConfig() {
@@ -51,5 +52,7 @@ Levels* DBConfig::set(std::string& name) {
     std::scoped_lock lock(m_mutex);
     // Records are never removed, so their count is the first free number.
     name = std::to_string(m_ownRecords.items().size());
-    return m_ownRecords.add(name);
+    Levels* record = m_ownRecords.add(name);
+    if (!record) engine::showMessageBox("insert %s to pAssignment error , please check!");
+    return record;
 }

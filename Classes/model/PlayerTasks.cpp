@@ -1,6 +1,7 @@
 // Logins and daily tasks as the device would count them without a server.
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 
 #include "engine/core/Clock.h"
@@ -70,9 +71,19 @@ std::tm localTime(std::time_t unixTime) {
     return time;
 }
 
+/// Counted on the calendar, since the day of the year starts over at New Year.
+int daysBetween(const std::tm& last, const std::tm& now) {
+    using namespace std::chrono;
+    constexpr int kFirstYear = 1900;
+    const auto dayOf = [](const std::tm& time) {
+        return sys_days(year(kFirstYear + time.tm_year) / January / 1) + days(time.tm_yday);
+    };
+    return static_cast<int>((dayOf(now) - dayOf(last)).count());
+}
+
 /// Weeks begin on Monday.
 bool isInLaterWeek(const std::tm& now, const std::tm& last) {
-    const int daysPassed = now.tm_yday - last.tm_yday;
+    const int daysPassed = daysBetween(last, now);
     return daysPassed >= kDaysPerWeek || (now.tm_wday != kSunday && now.tm_wday < last.tm_wday) ||
            (last.tm_wday == kSunday && daysPassed > 0);
 }
@@ -86,7 +97,7 @@ void Player::firstLogin() {
     engine::log("%d = %d, %d = %d", now.tm_yday, last.tm_yday, now.tm_wday, last.tm_wday);
 
     m_IsWeekLogin = isInLaterWeek(now, last) ? 1 : 0;
-    if (now.tm_yday != last.tm_yday) dayFirst();
+    if (daysBetween(last, now) != 0) dayFirst();
     m_LoginTimestamp = static_cast<int>(timestamp);
 }
 

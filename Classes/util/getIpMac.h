@@ -14,8 +14,6 @@ public:
 
     /// Appends the dotted address of every interface that is up, leaving out aliases.
     bool GetIPAddresses(std::list<std::string>* addresses);
-    /// What the last call found.
-    const std::vector<Interface>& interfaces() const { return m_interfaces; }
     void FreeAddresses() { m_interfaces.clear(); }
 
 private:

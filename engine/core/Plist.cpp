@@ -11,6 +11,8 @@ namespace engine {
 
 namespace {
 
+constexpr float kLargestNumber = 1e6f;
+
 bool isDict(pugi::xml_node value) {
     return std::string_view(value.name()) == "dict";
 }
@@ -56,7 +58,7 @@ float Plist::number(const std::string& key, float fallback) const {
     const std::string digits = text(key);
     char* end = nullptr;
     const float value = std::strtof(digits.c_str(), &end);
-    return end != digits.c_str() && std::isfinite(value) ? value : fallback;
+    return end != digits.c_str() && std::abs(value) <= kLargestNumber ? value : fallback;
 }
 
 }  // namespace engine

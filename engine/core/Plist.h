@@ -16,7 +16,7 @@ struct Plist {
     static std::optional<Plist> load(std::string_view kind, std::string_view file);
 
     std::string text(const std::string& key) const;
-    /// `fallback` unless the value is a finite number.
+    /// `fallback` unless the value is a number within a million.
     float number(const std::string& key, float fallback = 0) const;
 };
 

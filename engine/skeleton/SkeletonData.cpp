@@ -194,7 +194,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::parse(std::string_view name, s
 }
 
 void SkeletonData::purgeCache() {
-    cache().clear();
+    std::erase_if(cache(), [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
 const SkeletonData::Animation* SkeletonData::findAnimation(std::string_view animation) const {

@@ -15,6 +15,8 @@ constexpr float kPullResistance = 0.45f;
 /// The weight of the last step in the speed of a drag.
 constexpr float kSpeedSmoothing = 0.4f;
 constexpr float kMaxSpeed = 4000;
+/// A touch on content that glides faster than this only stops it.
+constexpr float kCatchSpeed = 300;
 constexpr float kRestSpeed = 20;
 constexpr float kRestDistance = 0.5f;
 // Rates of exponential decay, a second.
@@ -111,12 +113,12 @@ void ScrollView::scrollBy(float distance) {
     if (m_offset >= getScrollRange()) notify(ScrollEvent::kReachedEnd);
 }
 
-void ScrollView::grab(Vec2 world) {
-    if (m_direction == ScrollDirection::kNone) return;
+bool ScrollView::grab(Vec2 world) {
+    if (m_direction == ScrollDirection::kNone) return false;
     m_grip = Grip::kHeld;
     m_finger = toLocal(world);
     m_dragged = 0;
-    m_speed = 0;
+    return std::abs(std::exchange(m_speed, 0.f)) > kCatchSpeed;
 }
 
 bool ScrollView::dragTo(Vec2 world) {

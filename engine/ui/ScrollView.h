@@ -70,8 +70,8 @@ private:
     friend class Widget;
     enum class Grip { kFree, kHeld, kDragged };
 
-    // A touch on the view or on any widget inside it. dragTo is true once the touch scrolls.
-    void grab(Vec2 world);
+    // A touch on the view or on any widget inside it. Both are true once the touch is the view's and no tap.
+    bool grab(Vec2 world);
     bool dragTo(Vec2 world);
     void letGo();
 

@@ -150,9 +150,11 @@ bool Widget::onTouchBegan(const Touch& touch) {
     if (!containsWorldPoint(touch.location)) return false;
     m_scroller.reset();
     if (!keepsDrags()) {
-        for (const RefPtr<ScrollView>& view : scrollViewsAround(this)) view->grab(touch.location);
+        for (const RefPtr<ScrollView>& view : scrollViewsAround(this)) {
+            if (view->grab(touch.location) && !m_scroller) m_scroller = view;
+        }
     }
-    setHeld(true);
+    setHeld(!m_scroller);
     return true;
 }
 
@@ -166,7 +168,7 @@ void Widget::onTouchMoved(const Touch& touch) {
 
 void Widget::onTouchEnded(const Touch& touch) {
     const RefPtr<Widget> keep(this);
-    const bool tapped = !m_scroller && isTouchable() && containsWorldPoint(touch.location);
+    const bool tapped = !m_scroller && isTouchable() && isShown() && containsWorldPoint(touch.location);
     endTouch();
     if (!tapped) return;
     onTapped();

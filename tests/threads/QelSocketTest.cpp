@@ -88,4 +88,19 @@ TEST(QelSocket, ExchangesDatagramsOverALocalInterface) {
     EXPECT_EQ(port, portOf(sender));
 }
 
+TEST_F(ConnectedSockets, ABorrowerReachesTheConnectionAndLeavesItOpen) {
+    {
+        QelSocket borrower;
+        ASSERT_TRUE(borrower.Attach(*served));
+        int type = 0;
+        socklen_t length = sizeof type;
+        EXPECT_TRUE(borrower.GetSockOption(SO_TYPE, &type, &length));
+        EXPECT_EQ(type, SOCK_STREAM);
+        EXPECT_TRUE(borrower.ShutDown(SHUT_WR));
+    }
+    EXPECT_EQ(client.Receive(buffer, sizeof buffer), -1);
+    EXPECT_EQ(client.Send("hi", 2), 2);
+    EXPECT_EQ(served->Receive(buffer, sizeof buffer), 2);
+}
+
 }  // namespace

@@ -47,4 +47,15 @@ TEST_F(ScriptRegistry, HandsOutNumberedRecordsThatOutlastAReload) {
     EXPECT_EQ(first->getIntValue("score"), 5);
 }
 
+TEST_F(ScriptRegistry, KeepsTheOptionalPanelScriptBesideTheTexts) {
+    ASSERT_TRUE(load(kTextTable));
+    EXPECT_EQ(registry.getNewMessageManger(), nullptr);
+    ASSERT_TRUE(load(std::string(kTextTable) + "\r\n[NewMessageManger]\r\nfileName = texts.txt;\r\nSD = false;"));
+    LevelManage* panels = registry.getNewMessageManger();
+    ASSERT_NE(panels, nullptr);
+    EXPECT_TRUE(panels->loadScript2("absent.txt", false));
+    EXPECT_EQ(panels->getLevels("menu")->finds("1001"), "Play");
+    EXPECT_EQ(registry.getText2(1001, "menu"), "Play");
+}
+
 }  // namespace

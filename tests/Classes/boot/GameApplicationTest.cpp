@@ -1,5 +1,6 @@
 #include "boot/GameApplication.h"
 
+#include "boot/HelloWorld.h"
 #include "engine/core/Clock.h"
 #include "engine/platform/Files.h"
 #include "model/Player.h"
@@ -79,6 +80,20 @@ TEST_F(StartUp, ComingBackSettlesPowerAndEndsAPvpMatch) {
     game->enterForeground();
     EXPECT_FALSE(BattleControl::getInstance()->getIsPvpRunning());
     EXPECT_NE(dynamic_cast<HomeScene*>(director().getNextScene()), nullptr);
+}
+
+using TemplateLayer = EngineTest;
+
+TEST_F(TemplateLayer, TakesItsSlowStepEvery300thFrame) {
+    struct Counting : HelloWorld {
+        void slowStep() override { ++slowSteps; }
+        int slowSteps = 0;
+    };
+    const Counting* layer = scene().add(engine::make<Counting>());
+    step(599);
+    EXPECT_EQ(layer->slowSteps, 1);
+    step();
+    EXPECT_EQ(layer->slowSteps, 2);
 }
 
 }  // namespace

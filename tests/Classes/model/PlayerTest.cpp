@@ -132,8 +132,9 @@ TEST_F(PlayerRules, TheDeviceKnowsTheFirstLoginOfADayAndOfAWeek) {
         int today;
         bool newWeek;
     };
-    for (const auto [lastDay, today, newWeek] : {Case{0, 0, false}, Case{0, 4, false}, Case{0, 5, true},
-                                                 Case{4, 5, true}, Case{4, 4, false}, Case{0, 8, true}}) {
+    for (const auto [lastDay, today, newWeek] :
+         {Case{0, 0, false}, Case{0, 4, false}, Case{0, 5, true}, Case{4, 5, true}, Case{4, 4, false}, Case{0, 8, true},
+          Case{-37, -29, true}, Case{0, 365, true}}) {
         player.setLoginTimestamp(static_cast<int>(wednesday + lastDay * kDay));
         player.setLotGoldFree(1);
         engine::Clock::simulate(wednesday + today * kDay);
@@ -172,6 +173,13 @@ TEST_F(PlayerRules, TheBeginnersChainLeadsToFiveTasksADay) {
     }
     const auto daily = testing::AllOf(testing::Ge(1), testing::Le(19));
     EXPECT_THAT(done, ElementsAre(110, 111, daily, daily, daily, daily, daily));
+}
+
+TEST_F(PlayerRules, APurchaseOnTheDeviceMovesNothing) {
+    player.setDiamond(10);
+    EXPECT_EQ(player.assetBuy(asset::kDiamond, 5, asset::kCoin, 500), 0);
+    EXPECT_EQ(player.getDiamond(), 10);
+    EXPECT_EQ(player.getCoin(), 0);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "tool/QelFormat.h"
 #include "tool/QelToolsEncrypt.h"
 #include "tool/Strings.h"
+#include "tool/XFile.h"
 #include "tool/XMemFile.h"
+#include "tools/play/TemporaryFolder.h"
 
 using namespace std::string_literals;
 using testing::ElementsAre;
@@ -72,6 +74,23 @@ TEST(Scrambler, UndoesItselfEvenWhenTheStateWraps) {
     EXPECT_NE(bytes, clear);
     tool::aDecryptChar(bytes.data(), static_cast<int>(bytes.size()), &key);
     EXPECT_EQ(bytes, clear);
+}
+
+TEST(File, MeasuringLeavesItAtItsEndFromWhereAReadStartsOver) {
+    const play::TemporaryFolder folder;
+    const std::string path = folder.write("letters", "abc");
+    XFile file;
+    EXPECT_FALSE(file.Open(path, 3));
+    ASSERT_TRUE(file.Open(path, XFile::kAppend) && file.Write("de", 2) == 2);
+    ASSERT_TRUE(file.Open(path, XFile::kRead));
+    EXPECT_EQ(file.GetFileLenght(), 5);
+
+    char letters[8] = {};
+    EXPECT_EQ(file.Read(letters, 2), 2u);
+    EXPECT_EQ(file.GetFileLenght(), 2) << "past the start it is the position";
+    EXPECT_EQ(file.Read(letters + 2, 5), 3u);
+    EXPECT_TRUE(file.FEOF());
+    EXPECT_EQ(tool::mid2(letters, 1, 0), "bcde");
 }
 
 }  // namespace

@@ -7,11 +7,14 @@
 #include "util/ItemInfo.h"
 #include "util/LotteryInfo.h"
 #include "util/RoleInfo.h"
+#include "util/RoleLevelInfo.h"
 #include "util/ShopInfo.h"
 #include "util/StageInfo.h"
 #include "util/StringInfo.h"
 #include "util/SummonBuddyInfo.h"
 #include "util/TaskInfo.h"
+#include "util/TipsInfo.h"
+#include "util/VIPBook.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -97,13 +100,47 @@ TEST_F(ConfigTables, DescriptionsAreFilledWithTheLevelsNumbers) {
 
 TEST_F(ConfigTables, SummonAndFusionRulesShareTheirNumbersButNotTheirPlace) {
     const auto& rules = given<SummonBuddyInfo>(R"({"1": {"costNum": 10, "2": 20, "level": {"2": 30}},
-        "compound": {"1": {"costNum": 40}}, "level": {"1": "5001,5003"}})");
+        "compound": {"1": {"costNum": 40, "constant": 70, "advance": 5}}, "level": {"1": "5001,5003"}})");
     EXPECT_EQ(rules.getSummonCostNum(1), 10);
     EXPECT_EQ(rules.getSummonOdds(1, 2), 20);
     EXPECT_EQ(rules.getSummonLevelOdds(1, 2), 30);
     EXPECT_EQ(rules.getCompoundCostNum(1), 40);
+    EXPECT_EQ(rules.getCompoundConstantOdds(1), 70);
+    EXPECT_EQ(rules.getCompoundAdvanceOdds(1), 5);
     EXPECT_THAT(rules.getBuddyCache(1), ElementsAre(5001, 5003));
     EXPECT_THAT(rules.getBuddyCache(6), ElementsAre());
+}
+
+TEST_F(ConfigTables, EachBonusOfARoleHasItsOwnAccessors) {
+    const auto& roles = given<RoleInfo>(R"({
+        "10001": {"level": {"1": {"goldPgb": 1, "scorePgb": 2, "magnetPgb": 3, "shieldPgb": 4}}},
+        "string": {"goldStr": "a", "scoreStr": "b", "magnetStr": "c", "shieldStr": "d",
+                   "goldUpgradeStr": "A", "scoreUpgradeStr": "B", "magnetUpgradeStr": "C", "shieldUpgradeStr": "D"}})");
+    EXPECT_THAT((std::array{roles.getGoldPgb(10001, 1), roles.getScorePgb(10001, 1), roles.getMagnetPgb(10001, 1),
+                            roles.getShieldPgb(10001, 1)}),
+                ElementsAre(1, 2, 3, 4));
+    EXPECT_EQ(roles.getGoldStr() + roles.getScoreStr() + roles.getMagnetStr() + roles.getShieldStr(), "abcd");
+    EXPECT_EQ(roles.getGoldUpgradeStr() + roles.getScoreUpgradeStr() + roles.getMagnetUpgradeStr() +
+                  roles.getShieldUpgradeStr(),
+              "ABCD");
+}
+
+TEST_F(ConfigTables, TheTablesThatNoScreenReadsWorkToo) {
+    const auto& levels = given<RoleLevelInfo>(R"({"roleIntroduce": {"1": "Pip"}, "2": {"effect": "bouncy",
+        "uplevel_cost_coin": 10, "upgrade_cost_coin": 20, "coin_add_extra": 1, "score_add_extra": 2,
+        "magnet_time": 3, "ship_time": 4, "helicopter_time": 5, "shield_time": 6}})");
+    EXPECT_EQ(levels.getEffect("2") + levels.getRoleIntroduce(1), "bouncyPip");
+    EXPECT_THAT((std::array{levels.getLvUpCost("2"), levels.getUpgradeCost("2")}), ElementsAre(10, 20));
+    EXPECT_THAT((std::array{levels.getCoinExtra("2"), levels.getScoreExtra("2"), levels.getMagnetTime("2"),
+                            levels.getShipTime("2"), levels.getHelicopterTime("2"), levels.getShieldTime("2")}),
+                ElementsAre(1, 2, 3, 4, 5, 6));
+
+    const auto& tips = given<TipsInfo>(R"({"1": "Jump", "message": {"1": "Hello"}})");
+    EXPECT_EQ(tips.getTips(1) + tips.getMessage("1"), "JumpHello");
+
+    given<VIPBook>(R"({"1": "one", "2": "two"})");
+    EXPECT_EQ(logged(), "1:one\n2:two\n");
+    VIPBook::destroyInstance();
 }
 
 }  // namespace

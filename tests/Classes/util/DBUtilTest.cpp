@@ -26,6 +26,7 @@ TEST_F(LocalDatabase, AQueryWalksItsRowsAndFailsOnUnknownFields) {
     EXPECT_TRUE(rows.GetStringValue("name", name) && rows.GetFloatValue(2, weight));
     EXPECT_EQ(name, "Pip");
     EXPECT_EQ(weight, 2.5);
+    EXPECT_THAT(rows.FieldDeclType(2), testing::StrCaseEq("real"));
 
     int number = -7;
     EXPECT_FALSE(rows.GetIntValue("age", number) || rows.GetIntValue(3, number));
@@ -51,6 +52,13 @@ TEST_F(LocalDatabase, AStatementRunsAgainAndATableHoldsTheResult) {
     EXPECT_TRUE(table.FieldIsNull(0));
     EXPECT_FALSE(table.SetRow(2));
     EXPECT_EQ(table.ValueOfField("age"), nullptr);
+    std::string name;
+    double exactWeight = 0;
+    EXPECT_TRUE(table.SetRow(0) && table.GetStringField(0, name) && table.GetFloatField(1, exactWeight));
+    EXPECT_EQ(table.NameOfField(0) + name, "namePip");
+    EXPECT_EQ(exactWeight, 4.5);
+    table.finalize();
+    EXPECT_EQ(table.ValueOfField(0), nullptr);
 
     EXPECT_FALSE(database.Close());
     feed.Finalize();
@@ -66,6 +74,13 @@ TEST_F(LocalDatabase, BadStatementsAreLoggedAndGiveNothing) {
     EXPECT_EQ(database.CompileStatement("nonsense").ExecDML(), -1);
     EXPECT_THAT(logged(), HasSubstr("sqllite, query:[no such table: toys]"));
     EXPECT_EQ(CppSQLite3Exception(19, "twice").message(), "SQLITE_CONSTRAINT[19]: twice");
+}
+
+TEST(DatabaseError, NamesItsCode) {
+    EXPECT_EQ(CppSQLite3Exception(19, "taken").message(), "SQLITE_CONSTRAINT[19]: taken");
+    EXPECT_STREQ(CppSQLite3Exception::ErrorCodeAsString(101), "SQLITE_DONE");
+    EXPECT_STREQ(CppSQLite3Exception::ErrorCodeAsString(26), "UNKNOWN_ERROR");
+    EXPECT_STREQ(CppSQLite3Exception::ErrorCodeAsString(-1), "UNKNOWN_ERROR");
 }
 
 }  // namespace

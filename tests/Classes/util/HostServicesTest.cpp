@@ -43,4 +43,20 @@ TEST_F(HostServices, AMethodWithAnotherSignatureIsNotCalled) {
     HostBridge::clear();
 }
 
+TEST_F(HostServices, WhatTheHostLacksHasFixedAnswers) {
+    PlatformUtil::GC_init();
+    PlatformUtil::IOS_alterString("unseen");
+    EXPECT_TRUE(PlatformUtil::GC_isOK());
+    EXPECT_EQ(PlatformUtil::GC_getPlayerId() + PlatformUtil::GC_getDisplayName() + PlatformUtil::getGuestID(),
+              "debug11111 debug222221111");
+    PlatformUtil::LBS_start();
+    VexelToAndroidAPI::startLBS();
+    EXPECT_EQ(PlatformUtil::LBS_getLatitude() + PlatformUtil::LBS_getLongitude(), 240);
+    EXPECT_EQ(VexelToAndroidAPI::getLBSLatitudeFromAndroidAPI() + VexelToAndroidAPI::getLBSLongitudeFromAndroidAPI(),
+              2);
+    VexelToAndroidAPI::stopLBS();
+    PlatformUtil::LBS_stop();
+    EXPECT_EQ(logged() + messageBoxes(), "");
+}
+
 }  // namespace

@@ -81,6 +81,9 @@ TEST_F(DrawingTest, MissingAndDamagedFilesAreNamedAndGiveEmptyNodes) {
     EXPECT_EQ(scene().add(Sprite::createFromFrame("flag.png"))->getContentSize(), Size{});
     EXPECT_FALSE(Picture::addSheet("flags.plist"));
     scene().addChild(Particles::create("cut.plist"));
+    writeResource("vast.plist",
+                  plist(entry("picture", "flag.png") + entry("life", "3e38") + entry("lifeSpread", "3e38")));
+    scene().addChild(Particles::create("vast.plist"));
     step();
     draw();
     for (const char* name : {"absent.png", "cut.png", "flag.png", "flags.plist", "cut.plist"})

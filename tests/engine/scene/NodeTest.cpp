@@ -155,4 +155,12 @@ TEST_F(NodeTest, AClosureTiedToANodeStopsWhenItCloses) {
     EXPECT_EQ(total, 1);
 }
 
+TEST_F(NodeTest, AListenerThatAnEarlierOneRemovesIsNotCalled) {
+    Node* first = scene().add(Node::create());
+    Node* second = scene().add(Node::create());
+    first->listen("ping", [&] { second->stopListening("ping"); });
+    second->listen("ping", [] { ADD_FAILURE(); });
+    Events::post("ping");
+}
+
 }  // namespace

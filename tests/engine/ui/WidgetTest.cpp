@@ -197,3 +197,26 @@ TEST_F(WidgetTest, ASliderFollowsTheFingerAndACheckBoxFlips) {
     tap(box);
     EXPECT_TRUE(box->isChecked());
 }
+
+TEST_F(WidgetTest, UnderAHiddenAncestorThereIsNoTapAlsoWhenItHidesInMidTouch) {
+    Panel* panel = place<Panel>({300, 100});
+    panel->add(row())->setPosition(panel->getContentSize().centre());
+    tap(kMiddle);
+    director().touchBegan(kMiddle);
+    panel->setVisible(false);
+    director().touchEnded(kMiddle);
+    tap(kMiddle);
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(WidgetTest, ATouchThatCatchesAGlidingListTapsNoRow) {
+    ListView* list = listOf(30);
+    drag(kMiddle, kMiddle + Vec2(0, 150));
+    tap(kMiddle);
+    const float caughtAt = list->getOffset();
+    wait(1);
+    EXPECT_EQ(list->getOffset(), caughtAt);
+    EXPECT_EQ(taps, 0);
+    tap(kMiddle);
+    EXPECT_EQ(taps, 1);
+}

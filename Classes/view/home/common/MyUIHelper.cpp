@@ -1,5 +1,6 @@
 #include "view/home/common/MyUIHelper.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "BuildSettings.h"
@@ -11,6 +12,7 @@
 #include "util/BuddyInfo.h"
 #include "util/Function.h"
 #include "util/JsonConfigUtil.h"
+#include "util/PlatformUtil.h"
 #include "util/RoleInfo.h"
 #include "util/StringInfo.h"
 #include "view/battle/control/BattleControl.h"
@@ -32,7 +34,6 @@ bool g_androidReductionSwitch = settings::kReducedScale;
 namespace {
 
 constexpr int kRewardPopupDz = 25;
-constexpr int kOnline = 1;
 constexpr std::int64_t kSecondsPerHour = 3600;
 constexpr std::int64_t kSecondsPerDay = 24 * kSecondsPerHour;
 
@@ -160,12 +161,13 @@ void MyUIHelper::updatePower(UpdatePowerType type) {
     } else {
         player.setPowerTimestamp(static_cast<int>(now));
     }
-    if (since > 0) recoverPower(player, now - since);
+    // A clock that was set back must not lengthen the wait.
+    if (since > 0) recoverPower(player, std::max<std::int64_t>(now - since, 0));
 }
 
 bool MyUIHelper::isNetwork(CheckNetworkType type) {
     Player& player = *Player::getInstance();
-    if (player.getNetworkState() != kOnline) {
+    if (player.getNetworkState() != PlatformUtil::kOnline) {
         if (type == CheckNetworkType::kToast) TextTipsByStringInfo("network_connectionless");
         return false;
     }

@@ -43,8 +43,9 @@ void NetworkConnectLayer::onConnectTimeout() {
 }
 
 void NetworkConnectLayer::networkConnectStop() {
-    --m_pending;
-    if (isRunning() && m_pending <= 0) removeFromParent();
+    // A reply that comes after its give-up has been counted already, and must not be owed by a later request.
+    if (m_pending > 0) --m_pending;
+    if (isRunning() && m_pending == 0) removeFromParent();
 }
 
 void NetworkConnectLayer::onExit() {

@@ -1,4 +1,5 @@
 #include "CommonUiTest.h"
+#include "host/DesktopServices.h"
 #include "model/GuideIds.h"
 #include "model/PlayerEvents.h"
 #include "util/StringInfo.h"
@@ -9,6 +10,7 @@
 #include "view/home/common/NotifyBoxUILayer.h"
 #include "view/home/common/TextFloatLabelLayer.h"
 #include "view/home/common/TipLayer.h"
+#include "view/home/common/TouchedEventMaskLayer.h"
 
 using namespace engine;
 using testing::HasSubstr;
@@ -111,6 +113,13 @@ TEST_F(DialogsTest, OneToastAtATime) {
     EXPECT_THAT(logged(), HasSubstr("{itemId error}"));
     wait(1.3f);
     EXPECT_FALSE(toast->isShow());
+
+    toast->showCoin();
+    shot("toast_coin");
+    wait(2.3f);
+    EXPECT_TRUE(toast->isShow());
+    wait(0.3f);
+    EXPECT_FALSE(toast->isShow());
 }
 
 TEST_F(DialogsTest, TheWaitLayerGivesOneRequestUpEveryTenSeconds) {
@@ -127,9 +136,11 @@ TEST_F(DialogsTest, TheWaitLayerGivesOneRequestUpEveryTenSeconds) {
     EXPECT_FALSE(waiting->isMask());
     EXPECT_TRUE(touchesGetThrough());
 
-    // A reply that comes after its give-up must not keep the next request from being waited for.
+    // A reply that comes after its give-up must not keep later requests from being waited for.
     waiting->networkConnectStop();
     waiting->networkConnect();
+    waiting->networkConnect();
+    waiting->networkConnectStop();
     EXPECT_TRUE(waiting->isMask());
     NetworkConnectLayer::destroyInstance();
     wait(3);
@@ -149,6 +160,12 @@ TEST_F(DialogsTest, MasksSwallowTouchesUntilTheyGo) {
     wait(1.8f);
     EXPECT_FALSE(touchesGetThrough());
     wait(0.3f);
+    EXPECT_TRUE(touchesGetThrough());
+
+    TouchedEventMaskLayer::getInstance()->networkConnect();
+    TouchedEventMaskLayer::getInstance()->networkConnect();
+    EXPECT_FALSE(touchesGetThrough());
+    TouchedEventMaskLayer::getInstance()->networkConnectStop();
     EXPECT_TRUE(touchesGetThrough());
 }
 
@@ -193,4 +210,15 @@ TEST_F(DialogsTest, ACountUpEndsOnTheExactValuesOnce) {
     step(20);
     EXPECT_EQ(slow->getText(), "100");
     EXPECT_EQ(done, 1);
+}
+
+TEST_F(DialogsTest, SharingLeavesTheRewardOpenAndSaysWhereTheLinkWent) {
+    const DesktopServices desktop;
+    draw();
+    MyUIHelper::showGetItem(floor, asset::kDiamond, 5);
+    wait(0.5f);
+    press("m_shareBtn");
+    shot("shared");
+    EXPECT_THAT(textOf("toastLab"), testing::StartsWith("分享成功\nLink copied"));
+    EXPECT_TRUE(shown("m_continueBtn"));
 }

@@ -2,6 +2,8 @@
 #include "engine/skeleton/SkeletonNode.h"
 #include "util/BuddyInfo.h"
 #include "util/HostBridge.h"
+#include "util/StringInfo.h"
+#include "view/battle/control/BattleControl.h"
 #include "view/home/common/MySpineHelper.h"
 #include "view/home/common/ShareToIntenet.h"
 
@@ -11,7 +13,7 @@ using MyUIHelperTest = CommonUiTest;
 TEST_F(MyUIHelperTest, PowerCatchesUpWithElapsedTime) {
     const struct {
         int power, elapsed, powerAfter, recoverAfter;
-    } cases[] = {{2, 100, 2, 0}, {2, 1000, 4, 300}, {2, 2000, 5, 0}, {7, 2000, 7, 100}};
+    } cases[] = {{2, 100, 2, 0}, {2, 1000, 4, 300}, {2, 2000, 5, 0}, {7, 2000, 7, 100}, {2, -5000, 2, 100}};
     for (const auto& c : cases) {
         player().setPower(c.power);
         player().setRecoverTime(100);
@@ -120,4 +122,44 @@ TEST_F(MyUIHelperTest, ReportsGoOutOnlyOnlineAndTheAccountOnceAScene) {
     MyUIHelper::isNetwork(CheckNetworkType::kSilent);
     EXPECT_EQ(accounts, 2);
     HostBridge::clear();
+}
+
+TEST_F(MyUIHelperTest, TheKitsCallbacksLogOnlyWhatSucceeded) {
+    using enum SharingKit::State;
+    const auto platform = SharingKit::Platform::kWeChatFriend;
+    ShareToIntenet::authResultHandler(kCancelled, platform, "");
+    ShareToIntenet::getUserResultHandler(kFailure, platform, {{"a", 1}}, "");
+    ShareToIntenet::authResultHandler(kSuccess, platform, "");
+    ShareToIntenet::getUserResultHandler(kSuccess, platform, {{"a", 1}, {"b", 0.5}, {"c", "Pip"}}, "");
+    EXPECT_EQ(logged(), "授权成功\nkey = a\nvalue = 1\nkey = b\nvalue = 0.500000\nkey = c\nvalue = Pip\n");
+}
+
+TEST_F(MyUIHelperTest, TimesAreToldAsWhatIsLeftOrAsALocalDate) {
+    writeResource(StringInfo::kFile, R"({"removeTime": "%d d %d h %s"})");
+    EXPECT_EQ(MyUIHelper::timeConvert(kStartTime + (2 * 24 + 5) * 3600 + 3599), "2 d 5 h %s");
+    std::tm local{.tm_sec = 7, .tm_min = 5, .tm_hour = 13, .tm_mday = 3, .tm_mon = 0, .tm_year = 127, .tm_isdst = -1};
+    EXPECT_EQ(MyUIHelper::timeConvert2(std::mktime(&local)), "1/3 13:5 7");
+
+    player().setIsWeekLogin(1);
+    EXPECT_TRUE(MyUIHelper::isDayFirst() && MyUIHelper::isWeekFirst());
+    EXPECT_FALSE(MyUIHelper::isWeekFirst());
+}
+
+TEST_F(MyUIHelperTest, TheTutorialBattleLendsThreeCardsAndKeepsNothingOfTheLastRun) {
+    BattleControl& battle = *BattleControl::getInstance();
+    battle.setGreenCardName(5002);
+    battle.setSpropSheild(1);
+    battle.setGravityControl(true);
+    player().setPlaymode(play_mode::kFinger);
+    MyUIHelper::setNewBattleData();
+
+    EXPECT_EQ(battle.getGreenCardName(), 0);
+    EXPECT_EQ(battle.getSpropSheild(), -1);
+    EXPECT_FALSE(battle.getGravityControl());
+    const BuddyInfo& buddies = *BuddyInfo::getInstance();
+    for (const auto& [colour, id] : {std::pair{"Red", 5008}, {"Yellow", 5001}, {"Blue", 5009}}) {
+        const BattleControl::CardValues values = battle.getCardVar().at(colour);
+        EXPECT_EQ(values.at("id"), id);
+        EXPECT_EQ(values.at(buddies.getSkillType(id, 1)), buddies.getSkillVar(id, 1, 1));
+    }
 }

@@ -1,0 +1,53 @@
+#include "engine/platform/MainLoop.h"
+
+#include <SDL.h>
+
+#include "engine/platform/Application.h"
+#include "engine/ui/TextField.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+class MainLoopTest : public EngineTest, public Application {
+protected:
+    MainLoopTest() { draw(); }
+
+    bool launch() override { return true; }
+    void enterBackground() override { heard += "away "; }
+    void enterForeground() override { heard += "back "; }
+
+    static SDL_Event windowEvent(SDL_WindowEventID id) {
+        return {.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(id)}};
+    }
+
+    /// Runs the loop on these events and then closes the window.
+    void feed(std::vector<SDL_Event> events) {
+        events.push_back({.type = SDL_QUIT});
+        SDL_PeepEvents(events.data(), static_cast<int>(events.size()), SDL_ADDEVENT, 0, 0);
+        runMainLoop(*this);
+    }
+
+    std::string heard;
+};
+
+TEST_F(MainLoopTest, MinimisingIsGoingToTheBackgroundAndLosingFocusIsNot) {
+    feed({windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), windowEvent(SDL_WINDOWEVENT_MAXIMIZED),
+          windowEvent(SDL_WINDOWEVENT_RESTORED), windowEvent(SDL_WINDOWEVENT_MINIMIZED),
+          windowEvent(SDL_WINDOWEVENT_MINIMIZED), windowEvent(SDL_WINDOWEVENT_RESTORED)});
+    EXPECT_EQ(heard, "away back ");
+}
+
+TEST_F(MainLoopTest, TheMouseIsTheFingerAndKeysEditTheFocusedField) {
+    TextField* field = scene().add(make<TextField>());
+    field->setSize({200, 60});
+    field->setPosition(320, 900);
+    feed({{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 320, .y = 60}},
+          {.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .state = SDL_RELEASED, .x = 320, .y = 60}},
+          {.text = {SDL_TEXTINPUT, 0, 0, "Pipp"}},
+          {.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_BACKSPACE}}}});
+    EXPECT_EQ(field->getText(), "Pip");
+}
+
+}  // namespace
