@@ -83,6 +83,7 @@ RefPtr<Widget> Widget::clone() const {
     copy->m_Pin = m_Pin;
     copy->m_Stretch = m_Stretch;
     copy->m_onTap = m_onTap;
+    copy->m_onPress = m_onPress;
     copy->m_hasOwnSize = m_hasOwnSize;
     copy->m_touchChosen = m_touchChosen;
     copy->m_swallows = m_swallows;
@@ -107,6 +108,11 @@ void Widget::setSwallowsTouches(bool swallows) {
 
 void Widget::setOnTap(TapHandler handler) {
     m_onTap = std::move(handler);
+    if (!m_touchChosen) setTouchable(true);
+}
+
+void Widget::setOnPress(std::function<void()> handler) {
+    m_onPress = std::move(handler);
     if (!m_touchChosen) setTouchable(true);
 }
 
@@ -155,6 +161,7 @@ bool Widget::onTouchBegan(const Touch& touch) {
         }
     }
     setHeld(!m_scroller);
+    if (const auto handler = m_onPress) handler();
     return true;
 }
 

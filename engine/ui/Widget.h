@@ -53,6 +53,9 @@ public:
         setOnTap(TapHandler([handler = std::move(handler)](Widget*) mutable { handler(); }));
     }
 
+    /// Like setOnTap, for the moment that a touch begins inside the widget.
+    void setOnPress(std::function<void()> handler);
+
     /// The shares of a change in the parent's size that this widget's position and size take on.
     PROPERTY(Vec2, Pin, 0.f, 0.f);
     PROPERTY(Vec2, Stretch, 0.f, 0.f);
@@ -89,6 +92,7 @@ private:
     void endTouch();
 
     TapHandler m_onTap;
+    std::function<void()> m_onPress;
     std::vector<RefPtr<Widget>> m_standIns;
     Size m_placedSize;  // the size that the children's places were worked out for
     Motion m_motion = Motion::kNone;

@@ -6,7 +6,7 @@ const std::vector<Step>& allSteps() {
     static const std::vector<Step> steps = [] {
         std::vector<Step> all;
         for (const auto family :
-             {inputSteps(), monkeySteps(), checkSteps(), worldSteps(), gallerySteps(), accountSteps()})
+             {inputSteps(), tutorialSteps(), monkeySteps(), checkSteps(), worldSteps(), gallerySteps(), accountSteps()})
             all.insert(all.end(), family.begin(), family.end());
         return all;
     }();

@@ -33,6 +33,7 @@ void runSteps(Playground& game, std::initializer_list<std::string> lines);
 
 // The families that allSteps() is made of, one source file each.
 std::span<const Step> inputSteps();
+std::span<const Step> tutorialSteps();
 std::span<const Step> monkeySteps();
 std::span<const Step> checkSteps();
 std::span<const Step> worldSteps();

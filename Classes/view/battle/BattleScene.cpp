@@ -25,7 +25,6 @@ namespace {
 
 /// What the two side walls of the wall mode take of the window's width.
 constexpr float kSideWallsWidth = 126;
-constexpr int kFirstTutorialPanel = 1;
 
 }  // namespace
 
@@ -132,7 +131,7 @@ void BattleScene::ntf(HeroNtf& notice) {
 
 void BattleScene::GuideStart() {
     const auto panel = GuideLayer::create();
-    panel->StartGame(kFirstTutorialPanel);
+    panel->StartGame(GuideLayer::kSteering);
     runningScene()->addChild(panel, battlez::kTutorial);
     runningScene()->pause();
 }

@@ -1,6 +1,7 @@
 """The home tutorial's hints: one layout for each row of a table."""
 
 import json
+import re
 
 from ..job import Job, SourceError
 
@@ -19,9 +20,21 @@ def _layouts(table):
         if not line.strip() or line.startswith("#"):
             continue
         cells = [cell.strip() for cell in line.split("|")]
-        if len(cells) < 3 or cells[3:] not in ([], ["no-skip"]):
-            raise SourceError(f"{SOURCE}:{number}", "expected NAME | heading | words, and perhaps | no-skip")
-        name, heading, words, *no_skip = cells
+        if len(cells) not in (3, 4):
+            raise SourceError(f"{SOURCE}:{number}", "expected NAME | heading | words, and perhaps | options")
+        name, heading, words, *options = cells
         layout = {"use": ["GuideHintStyles.json"], "is": "guideStep", "$heading": heading, "$words": words}
-        layouts[f"UI/G_guide_{name}.json"] = json.dumps(layout | {"$skip": not no_skip}).encode()
+        for option in "".join(options).split():
+            layout |= _variable(option, f"{SOURCE}:{number}")
+        layouts[f"UI/G_guide_{name}.json"] = json.dumps(layout).encode()
     return layouts
+
+
+def _variable(option, place):
+    if option == "no-skip":
+        return {"$skip": False}
+    if number := re.fullmatch(r"(place|turn)=(-?\d+)", option):
+        return {f"${number[1]}": int(number[2])}
+    if length := re.fullmatch(r"place=(\d+%([+-]\d+)?)", option):
+        return {"$place": length[1]}
+    raise SourceError(place, f"a hint has no option {option}")

@@ -202,7 +202,7 @@ void armRedCard() {
     if (battle().getGuideMod()) {
         BattleUILayer* hud = BattleScene::running()->getUILayer();
         const auto hint = GuideLayer::create();
-        hint->setGuideLayer("C_guideGameSkillLayer");
+        hint->setGuideLayer(GuideLayer::kSkillPicture);
         hud->addChild(hint, kSkillGuideZ);
         hud->pointAtRedCard();
     }

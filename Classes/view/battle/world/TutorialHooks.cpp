@@ -45,7 +45,7 @@ struct NamedHook {
 
 /// These fire at every step up to the first stage's.
 constexpr NamedHook kFirstStageHooks[] = {
-    {"G002", startPanel(1)},
+    {"G002", startPanel(GuideLayer::kSteering)},
     {"G005", kShield},
     {"G908", kTrample},
     {"G0012", kShield},
@@ -54,11 +54,11 @@ constexpr NamedHook kFirstStageHooks[] = {
 /// These fire at exactly their step.
 constexpr NamedHook kLaterHooks[] = {
     {"G004", kMagnet, guide::kStage1Fight},
-    {"G014", startPanel(2), guide::kStage2Stars},
-    {"G031", startPanel(3), guide::kStage3Stars},
+    {"G014", startPanel(GuideLayer::kTrampling), guide::kStage2Stars},
+    {"G031", startPanel(GuideLayer::kMagnet), guide::kStage3Stars},
     {"G047", kRedCard, guide::kStage4Stars, true},
     {"G058", kRedCard, guide::kStage5Stars, true},
-    {"G055", startPanel(4), guide::kStage5Stars, true},
+    {"G055", startPanel(GuideLayer::kRedCard), guide::kStage5Stars, true},
     {"G072", kRedCard, guide::kStage4Continue, true},
     {"G039", {Panel::kPicture, 0, "C_guideHpLayer"}, guide::kStage3Stars, true},
     {"G040", {Panel::kPicture, 0, "C_guideHp3Layer"}, guide::kStage3Stars, true},
@@ -90,7 +90,7 @@ void show(const Panel& panel, LadderLayer& ladders) {
 
 /// An unknown step has no panel, so nothing could end a pause: the run goes on.
 void showStep(char step, LadderLayer& ladders) {
-    if (step == '1') show(startPanel(1), ladders);
+    if (step == '1') show(startPanel(GuideLayer::kSteering), ladders);
     if (step == '2') show(kShield, ladders);
     if (step == '3') show(kTrample, ladders);
     engine::log("scenestr[%s] [%d]pause", std::string(1, step).c_str(), ladders.getLocalZ());

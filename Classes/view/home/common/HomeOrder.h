@@ -12,4 +12,8 @@ constexpr int kToast = 99;
 constexpr int kMask = 100;
 constexpr int kGuide = 200;
 
+// The tutorial lifts its veil, its target and its skip button by global z; these two lie above them all.
+constexpr float kToastGlobal = 400;
+constexpr float kWaitGlobal = 401;
+
 }  // namespace home_z

@@ -25,12 +25,14 @@ void NetworkConnectLayer::networkConnect() {
 
     removeAllChildren();
     addChild(makeTouchMask(kMaskOpacity));
+    setGlobalZ(home_z::kWaitGlobal);
     scene->addChild(this, home_z::kMask);
 
     m_spinner = Sprite::create("loadingIcon.png");
     if (MyUIHelper::isReductionVer()) m_spinner->setScale(kReducedSpinnerScale);
     m_spinner->setPosition(windowSize().centre());
     m_spinner->setOpacity(kSpinnerOpacity);
+    m_spinner->setGlobalZ(home_z::kWaitGlobal);
     scene->addChild(m_spinner, home_z::kMask, kSpinnerTag);
     m_spinner->run(act::forever(act::sequence({act::repeat(act::rotateBy(1, 360), kTurnsBeforeGivingUp),
                                                act::call(whileOpen([this] { onConnectTimeout(); }))})));

@@ -66,6 +66,7 @@ void TextFloatLabelLayer::present(Widget* content) {
     // A toast that went down with its scene has left its content behind.
     removeAllChildren();
     addChild(content);
+    setGlobalZ(home_z::kToastGlobal);
     runningScene()->addChild(this, home_z::kToast);
 }
 

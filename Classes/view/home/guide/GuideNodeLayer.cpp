@@ -24,8 +24,10 @@ constexpr int kSkipButtonZ = 300;
 
 constexpr float kSkipDelay = 0.1f;
 constexpr float kTallDesignHeight = 1136;
-/// Room for the hand, between the target and the hint.
-constexpr float kHintGap = 64;
+// Between the target and the hint; the hand needs room below.
+constexpr float kGapAbove = 16;
+constexpr float kGapBelow = 64;
+constexpr const char* kHintPlace = "hintPlace";
 
 WeakPtr<GuideNodeLayer> g_current;
 
@@ -141,6 +143,7 @@ void GuideNodeLayer::mark(Node* node) {
     SkeletonNode* hand = addHand(node);
     hand->setGlobalZ(kHandZ);
     hand->setTag(kHandTag);
+    if (const Widget* turn = layout()->tryFind("handTurn")) hand->setRotation(turn->getRotation());
 
     // The target may yet be placed, scrolled or popped in.
     placeHint();
@@ -148,15 +151,19 @@ void GuideNodeLayer::mark(Node* node) {
 }
 
 /// One layout serves many targets, so its hint goes below the target, where it hides no dialog's text, or above
-/// when there is no room.
+/// when there is no room. A "hintPlace" beside the target, or else in the hint's layout, overrules that.
 void GuideNodeLayer::placeHint() {
     const RefPtr<Node> target = m_target.lock();
     Widget* hint = layout()->tryFind("guideHint");
     if (!target || !hint) return;
+    const Node* place = target->getParent() ? target->getParent()->getChildByName(kHintPlace) : nullptr;
+    if (!place) place = layout()->tryFind(kHintPlace);
+    if (place) return hint->setPositionY(place->getWorldPosition().y);
+
     const Size size = target->getContentSize();
     const float height = hint->getContentSize().height;
-    const float above = target->toWorld(size.at(0.5f, 1)).y + kHintGap + height / 2;
-    const float below = target->toWorld(size.at(0.5f, 0)).y - kHintGap - height / 2;
+    const float above = target->toWorld(size.at(0.5f, 1)).y + kGapAbove + height / 2;
+    const float below = target->toWorld(size.at(0.5f, 0)).y - kGapBelow - height / 2;
     hint->setPositionY(below >= height / 2 ? below : above);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/skeleton/SkeletonNode.h"
 #include "model/Player.h"
 #include "model/PlayerEvents.h"
+#include "view/home/buddy/BuddySlots.h"
 #include "view/home/common/HomeOrder.h"
 #include "view/home/common/MySpineHelper.h"
 #include "view/home/common/MyUIHelper.h"
@@ -127,6 +128,8 @@ void MainLayer::enterMode(int mode) {
 void MainLayer::resumeTutorial() {
     Player& player = *Player::getInstance();
     if (player.getGuidID() == kTutorialBattle) player.setGuidID(kWelcome);
+    // The way back to the first buddy passes no checkpoint, and its picker has no button for one that is equipped.
+    if (player.getGuidID() == kEquipBuddy && buddy_slot::markOf(buddy::kRed) != 0) player.setGuidID(kStage5Start);
     for (const auto& [stored, rewound] : kResumePoints) {
         if (player.getGuidID() != stored || player.getOldGuideID() == stored) continue;
         player.setOldGuideID(stored);

@@ -290,7 +290,7 @@ TEST_F(LadderLayerTest, ThePracticeRunPausesAtItsStepsAndAtItsEnd) {
                           {"T0012", true, true},
                           {"T0013", true, true},
                           {"T0019", false, false},
-                          {"END", true, false}}) {
+                          {"END", true, true}}) {
         SCOPED_TRACE(c.code);
         newController();
         battle().setIsGuideRunning(true);

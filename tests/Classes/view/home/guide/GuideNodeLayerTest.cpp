@@ -1,6 +1,7 @@
 #include "view/home/guide/GuideNodeLayer.h"
 
 #include "tests/Classes/view/home/shell/ShellTest.h"
+#include "view/home/common/NetworkConnectLayer.h"
 #include "view/home/guide/GuideSteps.h"
 
 using namespace engine;
@@ -120,6 +121,16 @@ TEST_F(GuideNodeLayerTest, ASkipOutlastsItsTargetAndTakesTheNextStepDown) {
     wait(0.3f);
     EXPECT_EQ(player().getGuidID(), guide::kFinished);
     EXPECT_EQ(count<GuideNodeLayer>(), 0);
+}
+
+TEST_F(GuideNodeLayerTest, TheTargetCannotBePressedAgainWhileItsRequestWaits) {
+    showStep(guide::kUpgradeRole1);
+    NetworkConnectLayer::getInstance()->networkConnect();
+    tap(target);
+    EXPECT_EQ(targetTaps, 0);
+    NetworkConnectLayer::getInstance()->networkConnectStop();
+    tap(target);
+    EXPECT_EQ(targetTaps, 1);
 }
 
 TEST_F(GuideNodeLayerTest, TheFailureHintHasNoSkipAndKeepsTheStep) {
