@@ -5,6 +5,7 @@
 
 #include "BuildSettings.h"
 #include "server/GameServer.h"
+#include "tool/Tool.h"
 
 namespace {
 
@@ -17,6 +18,13 @@ std::filesystem::path dataFolder() {
     }
     const char* home = std::getenv("HOME");
     return std::filesystem::path(home ? home : ".") / ".local" / "share" / "pomble";
+}
+
+/// The record store logs a line that it cannot read as it stands, and here it reads nothing but what strangers send.
+void silenceRecordStore() {
+    tool::Environment environment = tool::setEnvironment({});
+    environment.log = [](const std::string&) {};
+    tool::setEnvironment(environment);
 }
 
 void serveUntilSignalled(const server::Options& options) {
@@ -52,6 +60,7 @@ int main(int argc, char** argv) {
     app.add_option("--listen", options.listenAddress, "Address to listen on")->type_name("ADDRESS");
     CLI11_PARSE(app, argc, argv);
     options.databaseFile = database;
+    silenceRecordStore();
 
     try {
         serveUntilSignalled(options);

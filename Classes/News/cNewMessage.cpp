@@ -124,8 +124,10 @@ bool cNewMessage::ParsingWords() {
 
 bool cNewMessage::OnTouch(const cDecompose& arguments) {
     if (!m_driver) return false;
-    // A copy, since the callback may set this panel up anew.
+    // The callback may set this panel up anew. The script that was playing then ends here.
+    const RefPtr<cNoviceScript> driver = m_driver;
     if (const Callback callback = m_callback; callback && !callback(getHand(), arguments)) return false;
+    if (m_driver != driver) return false;
     m_step = m_driver->get(m_driver->getNum() + 1);
     RePlay();
     return true;

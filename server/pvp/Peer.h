@@ -34,6 +34,8 @@ struct Peer {
 
     /// Only a claim, until the desk has given a ticket for it.
     std::string username;
+    /// How often it has given a name or reported a payment.
+    int signUpSteps = 0;
     /// Held from the request for an opponent until the verdict.
     std::optional<RaceTicket> ticket;
     /// When the present wait ends: for an opponent if it has a ticket, else for its next step.

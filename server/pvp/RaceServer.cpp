@@ -20,6 +20,8 @@ using namespace std::chrono_literals;
 constexpr auto kTurn = 20ms;
 constexpr Moment kRestAfterFault = 1s;
 constexpr std::size_t kMostConnections = 256;
+/// So that one machine cannot take every place.
+constexpr int kMostConnectionsPerAddress = 32;
 /// Of one connection in one turn.
 constexpr std::size_t kLongestRead = 4096;
 /// Far more than a whole race's messages: a peer that is this much behind does not read.
@@ -98,9 +100,12 @@ void RaceServer::accept() {
         ::accept4(m_listener.get(), reinterpret_cast<sockaddr*>(&remote), &length, SOCK_NONBLOCK | SOCK_CLOEXEC));
     if (socket.get() < 0 || m_connections.size() >= kMostConnections) return;
 
-    switchOn(socket, IPPROTO_TCP, TCP_NODELAY);
     char address[INET_ADDRSTRLEN] = {};
     ::inet_ntop(AF_INET, &remote.sin_addr, address, sizeof address);
+    const auto isFromThere = [&address](const Connection& other) { return other.peer->address == address; };
+    if (std::ranges::count_if(m_connections, isFromThere) >= kMostConnectionsPerAddress) return;
+
+    switchOn(socket, IPPROTO_TCP, TCP_NODELAY);
     m_connections.push_back({std::move(socket), ntohs(remote.sin_port), m_referee.admit(address, m_clock())});
 }
 
@@ -123,7 +128,7 @@ void RaceServer::read(Connection& connection) {
         }
     } catch (const ProtocolError&) {
         connection.peer->dropped = true;
-    } catch (const std::runtime_error& fault) {
+    } catch (const std::exception& fault) {
         logFault(fault);
         connection.peer->dropped = true;
     }
@@ -145,7 +150,7 @@ void RaceServer::keepTime() {
     if (now < m_restUntil) return;
     try {
         m_referee.keepTime(now);
-    } catch (const std::runtime_error& fault) {
+    } catch (const std::exception& fault) {
         logFault(fault);
         m_restUntil = now + kRestAfterFault;
     }

@@ -17,6 +17,12 @@ constexpr Moment kLongestWaitForOpponent = 4s;
 /// The game's lists of race courses.
 constexpr Range kCourses{109001, 109009};
 constexpr int kNoEntry = 1;
+/// A game needs two, and more only for a step that went unanswered. Each costs a look at the accounts or a new wait.
+constexpr int kMostSignUpSteps = 16;
+
+void countSignUpStep(Peer& peer) {
+    if (++peer.signUpSteps > kMostSignUpSteps) throw ProtocolError("a sign-up without an end");
+}
 
 }  // namespace
 
@@ -41,6 +47,7 @@ void Referee::hear(const std::shared_ptr<Peer>& peer, const Message& message, Mo
 
 // The fee is paid only after this answer, so any name gets one.
 void Referee::takeName(Peer& peer, const Message& message, Moment now) {
+    countSignUpStep(peer);
     const Levels* account = message.body.getLevels(pvp::section::kAccount);
     if (!account) throw ProtocolError("a greeting without a name");
     if (peer.ticket) return;
@@ -50,13 +57,15 @@ void Referee::takeName(Peer& peer, const Message& message, Moment now) {
 }
 
 void Referee::confirmPayment(Peer& peer) {
+    countSignUpStep(peer);
     const bool paid = m_desk.mayEnter(peer.username, peer.address);
     peer.send(command::kPaidAck, pvp::section::kPayConfirm,
               [paid](Levels& data) { data.insert("confirm", paid ? "true" : "false"); });
 }
 
 void Referee::enqueue(const std::shared_ptr<Peer>& peer, Moment now) {
-    if (peer->ticket) return;
+    // A race that has booked only one of its verdicts would take a new ticket for one that it has yet to settle.
+    if (peer->ticket || raceOf(*peer)) return;
     peer->ticket = m_desk.enter(peer->username, peer->address);
     if (!peer->ticket) {
         // The game ignores a refusal and would search for ever; the end of its link it understands.

@@ -1,6 +1,7 @@
 // The referee over real sockets, turned by hand and timed by a clock that the tests move.
 
 #include "server/pvp/RaceServer.h"
+#include "server/store/Database.h"
 #include "tests/server/ServerTest.h"
 #include "tests/support/RaceSocket.h"
 
@@ -91,10 +92,17 @@ protected:
     int prizesOf(const std::string& name) { return static_cast<int>(service().account(name).mail.size()); }
     bool mayRace(const std::string& name) { return PvpDesk(service()).mayEnter(name, "127.0.0.1"); }
 
+    Service& serviceOnFile() {
+        start(databaseFile);
+        return service();
+    }
+
     static constexpr char kWon[] = "2.000000";
     static constexpr char kLost[] = "1.000000";
+    const TemporaryFolder folder;
+    const std::filesystem::path databaseFile = folder / "accounts.db";
     Moment raceNow{};
-    RaceServer races{service(), {.raceClock = [this] { return raceNow; }, .racesByHand = true, .seed = 3}};
+    RaceServer races{serviceOnFile(), {.raceClock = [this] { return raceNow; }, .racesByHand = true, .seed = 3}};
 };
 
 TEST_F(Refereeing, TwoPlayersRaceAMinuteAndTheHigherScoreIsPaidOnce) {
@@ -186,6 +194,57 @@ TEST_F(Refereeing, APeerThatSendsRubbishOrNothingIsDroppedAndItsRivalWins) {
     const Racer mute = connect();
     pass(31s);
     EXPECT_FALSE(isConnected(mute));
+}
+
+TEST_F(Refereeing, NoNicknameSpoilsTheMessageThatNamesTheOpponent) {
+    const std::pair<const char*, const char*> names[] = {{",", ""}, {"\":", "Climber"}, {"},{; //", "},{; //"}};
+    for (int round = 0; const auto& [nickname, shown] : names) {
+        const std::string name = "odd" + std::to_string(++round);
+        pay(name, nickname);
+        const Racer odd = signUp(name);
+        Racer rival = join("rival" + std::to_string(round));
+        EXPECT_EQ(heard(rival, command::kOpponent, "name"), shown);
+    }
+}
+
+TEST_F(Refereeing, NobodyCanKeepTheAccountsBusyOrTakeEveryConnection) {
+    for (const std::string& frame : {raceFrame(command::kPaid), raceFrame(command::kAccount, "Acount")}) {
+        Racer pest = connect();
+        while (isConnected(pest) && pest.said < 100) say(pest, frame);
+        EXPECT_EQ(pest.said, 17);
+    }
+
+    std::vector<Racer> crowd;
+    while (crowd.size() < 32) crowd.push_back(connect("127.0.0.2"));
+    RaceSocket oneTooMany = RaceSocket::connectedTo(races.port(), "127.0.0.2");
+    Racer ann = join("ann");
+    EXPECT_FALSE(oneTooMany.read());
+    EXPECT_EQ(heard(ann, command::kPaidAck, "confirm"), "true");
+}
+
+TEST_F(Refereeing, AFaultOfTheDatabaseDelaysTheVerdictAndPaysNobodyTwice) {
+    Racer ann = join("ann");
+    Racer bob = join("bob");
+    startRace({&ann, &bob});
+    say(bob, raceFrame(command::kDeath));
+
+    Database database(databaseFile);
+    database.execute(
+        "CREATE TRIGGER fault BEFORE UPDATE ON accounts WHEN new.username = 'bob' "
+        "BEGIN SELECT RAISE(ABORT, 'a bad sector'); END");
+    testing::internal::CaptureStderr();
+    sayScore(ann, command::kResult, 1);
+    sayScore(bob, command::kResult, 0);
+    say(ann, raceFrame(command::kFind));
+    pass(2s);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("a bad sector"));
+
+    database.execute("DROP TRIGGER fault");
+    pass(2s);
+    EXPECT_EQ(heard(ann, command::kVerdict, "win"), kWon);
+    EXPECT_EQ(heard(bob, command::kVerdict, "win"), kLost);
+    EXPECT_EQ(prizesOf("ann"), 1);
+    EXPECT_TRUE(mayRace("ann"));
 }
 
 TEST_F(Refereeing, WhoGoesBeforeTheStartKeepsTheEntryAndTheComputerTakesTheLane) {

@@ -7,6 +7,7 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/RaceSocket.h"
 #include "tests/support/ScriptedPeer.h"
+#include "tool/sLevelManage.h"
 #include "view/battle/control/BattleControl.h"
 #include "view/battle/control/PvpEvents.h"
 
@@ -123,6 +124,8 @@ TEST_F(PvpLink, InServerModeItReadsFromItsOnePeer) {
     std::string ip;
     int port = 0;
     ASSERT_TRUE(SrvGame::getInstance()->GetPeerName(ip, port));
+    std::list<std::string> addresses;
+    EXPECT_TRUE(SrvGame::getHostName(&addresses));
     RaceSocket::connectedTo(port).write(report(4));
     awaitEvents(2);
     EXPECT_THAT(heard, ElementsAre("4", "lost"));
@@ -141,6 +144,48 @@ TEST_F(PvpLink, TheRefereesOwnThreadAnswersAndItsEndIsALostLink) {
     EXPECT_THAT(heard, ElementsAre("accepted", "lost"));
 }
 
+TEST_F(PvpLink, ADispatchWorkerWritesItsAnswerBackOnThePacketsSocket) {
+    struct Answering : cClientRecv {
+        explicit Answering(SendLogic& queue) : cClientRecv(queue, {}) {}
+        using cClientRecv::Run;
+        PacketBytes Run(int id, std::shared_ptr<def>) override { return getBuffer(id + 1, pvp::body::kNone); }
+    };
+    RaceSocket referee = open();
+    SendLogic queue;
+    const auto receive = [&queue](int id) {
+        const PacketBytes frame = cClientRecv::getBuffer(id, pvp::body::kNone);
+        auto packet = std::make_unique<sMap>(BUFFERTYPE::kQuoted);
+        packet->fastSet(link().GetSocket(), {frame.begin() + pvp::kFieldSize, frame.end()}, false, false, 0, 0, 0);
+        queue.insert(std::move(packet));
+    };
+    receive(command::kAccount);
+    queue.clear();
+    receive(command::kStart);
+
+    Answering worker(queue);
+    ASSERT_EQ(worker.Begin(), 0);
+    EXPECT_EQ(referee.read()->command, command::kGo);
+    worker.Close();
+    worker.Wait();
+}
+
+TEST_F(PvpLink, ABodyIsUnpackedAsItsTypeSays) {
+    const cPack pack(BUFFERTYPE::kQuoted);
+    const auto unpack = [&pack](int type, const std::string& text) {
+        PacketBytes frame = cClientRecv::getLevelBuffer(command::kTime, type, text);
+        unsigned char* body = &frame[pvp::kHeaderSize];
+        pack.EncryptUp(body, body, static_cast<int>(frame.size()) - pvp::kHeaderSize);
+        int id = 0;
+        return pack.autoUnPack(std::span(frame).subspan(pvp::kFieldSize), id, type, true);
+    };
+    const std::string record = R"("time":"12")";
+    const auto parsed = unpack(pvp::body::kRecord, record);
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(dynamic_cast<Levels&>(*parsed).getIntValue("time"), 12);
+    EXPECT_TRUE(dynamic_cast<sLevelManage*>(unpack(pvp::body::kStores, "").get()));
+    EXPECT_FALSE(unpack(4, record));
+}
+
 TEST(PvpPacking, TheNamedHeaderHoldsUpTo127Characters) {
     const PacketBytes frame = cClientRecv::getLevelBuffer(1500, 2, std::string(127, 'n'), "text");
     ASSERT_EQ(frame.size(), 145u);
@@ -150,6 +195,7 @@ TEST(PvpPacking, TheNamedHeaderHoldsUpTo127Characters) {
     EXPECT_EQ(pvp::readField(&frame[132]), 1500);
     EXPECT_EQ(pvp::readField(&frame[136]), 2);
     EXPECT_STREQ(reinterpret_cast<const char*>(&frame[140]), "text");
+    EXPECT_EQ(pvp::readField(cClientRecv::getBuffer(1500, 0, "n").data()), 140);
 
     PacketBytes header(cPack::kNamedHeaderSize);
     EXPECT_FALSE(cPack::autoPack(std::string(128, 'n'), header.data(), 1500, 2, 140));

@@ -36,10 +36,19 @@ void cClientRecv::Logic(sMap& packet) {
     int command = 0;
     int bodyType = -1;
     m_form = packet.getForm();
-    const std::shared_ptr<def> body = autoUnPack(packet.getBuffer(), command, bodyType, false);
+    std::unique_ptr<def> body = autoUnPack(packet.getBuffer(), command, bodyType, false);
     if (!body && bodyType != pvp::body::kNone) return;
-    if (std::ranges::count(kIgnoredCommands, command) > 0) return;
-    m_handler(command, std::dynamic_pointer_cast<LevelManage>(body));
+
+    PacketBytes reply = Run(command, std::move(body));
+    if (reply.empty()) return;
+    packet.fastSet(packet.getSocket(), std::move(reply), false, false, 0, 0, 0);
+    packet.Send();
+}
+
+PacketBytes cClientRecv::Run(int command, std::shared_ptr<def> body) {
+    const bool isIgnored = std::ranges::count(kIgnoredCommands, command) > 0;
+    if (!isIgnored) m_handler(command, std::dynamic_pointer_cast<LevelManage>(std::move(body)));
+    return {};
 }
 
 PacketBytes cClientRecv::getBuffer(int command, int bodyType) {

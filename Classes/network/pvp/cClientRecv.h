@@ -15,12 +15,19 @@ public:
 
     cClientRecv(SendLogic& queue, Handler handler);
 
+    using ClinetLogic::Run;
+
     // Builders of frames that are not scrambled, with the plain or the named header. A name that is too long leaves
     // the header zero.
     static PacketBytes getBuffer(int command, int bodyType);
     static PacketBytes getBuffer(int command, int bodyType, const std::string& name);
     static PacketBytes getLevelBuffer(int command, int bodyType, const std::string& text);
     static PacketBytes getLevelBuffer(int command, int bodyType, const std::string& name, const std::string& text);
+
+protected:
+    /// Deals with one decoded frame. A whole frame that it returns is written back on the packet's socket; the game
+    /// answers nothing from this thread.
+    virtual PacketBytes Run(int command, std::shared_ptr<def> body);
 
 private:
     void Logic(sMap& packet) override;

@@ -94,6 +94,19 @@ TEST_F(ScriptedPanelTest, StepsWithoutMessagesEmptyTextsAndARefusal) {
     EXPECT_THAT(seen(), HasSubstr("Welcome")) << "still the same step";
 }
 
+TEST_F(ScriptedPanelTest, APanelOpenedByTheCallbackStartsAtItsFirstStep) {
+    writeResource("steps.txt", scriptText("Novice", {"Pause=false path=tour_hole_tile.png Fun=OnTouch()"}));
+    define({"JsonNamePath=NewMessageLayer.json Tag=900 NamePath=steps.txt"});
+    const auto openTour = [this](Node*, const cDecompose&) {
+        define({"JsonNamePath=NewMessageLayer.json Tag=900 NamePath=MenuTour.txt"});
+        return open("Panel1") && message->RePlay();
+    };
+    ASSERT_TRUE(message->Initialize("Panel1", windowSize(), openTour));
+    message->RePlay();
+    press(message->getHand());
+    EXPECT_THAT(seen(), HasSubstr("Welcome"));
+}
+
 TEST_F(ScriptedPanelTest, ABadDefinitionLeavesThePresentPanel) {
     writeResource("empty.txt", "[OVER]");
     writeResource("bare.json", "{}");

@@ -48,8 +48,8 @@ bool PVP_signupLayer::init() {
 
 void PVP_signupLayer::onEnter() {
     initData();
-    initEventListenr();
     initPal(runningScene(), kMatchingPanelZ);
+    initEventListenr();
 }
 
 void PVP_signupLayer::initData() {

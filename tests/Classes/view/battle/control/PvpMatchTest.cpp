@@ -1,10 +1,13 @@
 // The match against a referee that the test plays: it hands replies to the controller and reads the real link.
 
+#include "PvpMatchingPay_Ack.pb.h"
 #include "model/Player.h"
+#include "network/HttpHelper.h"
 #include "network/pvp/SrvGame.h"
 #include "network/pvp/XClinet.h"
 #include "tests/Classes/view/battle/BattleFixture.h"
 #include "tests/support/RaceSocket.h"
+#include "tests/support/ScriptedPeer.h"
 #include "view/battle/control/PvpEvents.h"
 #include "view/battle/hud/PvpLayer.h"
 #include "view/home/pvp/PVP_signupLayer.h"
@@ -19,9 +22,11 @@ class PvpMatch : public BattleFixture {
 protected:
     PvpMatch() {
         SrvGame::setServerAddress("127.0.0.1", listener.port());
+        HttpHelper::setServerAddress(gameServer.address());
         Player::getInstance()->setUserName("ada");
-        // Keeps the home scene from asking the game server for what a first visit needs.
+        // Keeps the home scene from asking the game server for what a first visit needs, or for power.
         Player::getInstance()->setHomeSceneCounter(5);
+        Player::getInstance()->setPower(100);
         EXPECT_TRUE(battle().startPvpConnect({}));
         referee.emplace(listener.accept());
     }
@@ -67,6 +72,20 @@ protected:
         return nullptr;
     }
 
+    /// On the sign-up screen: the referee accepts the account, and the game server gives this reply to the fee.
+    void payFee(int replyType, int payType) {
+        protodoc::PvpMatchingPay_Ack ack;
+        ack.set_msgtype(replyType);
+        ack.set_paytype(payType);
+        gameServer.answer("PvpMatchingPay", {.body = ack.SerializePartialAsString()});
+        tap(shown("m_goldSignupBtn"));
+        reply(command::kAccountAck);
+        wait(0.6f);
+        finishExchanges();
+        step();
+    }
+
+    ScriptedPeer gameServer;
     RaceSocket listener = RaceSocket::listening();
     std::optional<RaceSocket> referee;
 };
@@ -101,7 +120,35 @@ TEST_F(PvpMatch, BackOnTheSignUpScreenStopsAnUnansweredMatch) {
     tap(shown("m_backButtonBtn"));
     EXPECT_FALSE(battle().getIsPvpRunning());
     wait(1);
-    EXPECT_THAT(logged(), testing::Not(HasSubstr("PvpPaid"))) << "no fee for a match that was left";
+    finishExchanges();
+    EXPECT_TRUE(gameServer.asked().empty()) << "no fee for a match that was left";
+}
+
+TEST_F(PvpMatch, OnlyAFeePaidInCoinsOrDiamondsIsReportedToTheReferee) {
+    scene().addChild(PVP_signupLayer::create());
+    for (const auto& [replyType, payType] : {std::pair<int, int>{0, 101}, {1, asset::kCoin}, {22, asset::kDiamond}}) {
+        payFee(replyType, payType);
+        EXPECT_FALSE(battle().getIsPvpRunning()) << replyType;
+        wait(1);
+    }
+    payFee(110, asset::kCoin);
+    ASSERT_EQ(gameServer.asked().size(), 4u);
+    for (int link = 0; link < 3; ++link) referee.emplace(listener.accept());
+    const server::Message paid = sent(command::kPaid);
+    EXPECT_EQ(valueOf(paid, "type") + " " + valueOf(paid, "count"), "2 0");
+}
+
+TEST_F(PvpMatch, AVerdictThatIsNeitherWinNorLossLeavesTheWaitingScreenUp) {
+    startRace();
+    battle().pvpGameOver();
+    reply(command::kVerdict, "Pvp_End", {{"win", "3"}});
+    wait(4);
+    tap(shown("m_continueBtn"));
+    EXPECT_TRUE(shown("m_countdownLab"));
+    wait(1.5f);
+    tap(shown("m_continueBtn"));
+    EXPECT_FALSE(shown("m_player1InfoPal"));
+    EXPECT_FALSE(battle().getIsPvpRunning());
 }
 
 TEST_F(PvpMatch, TheOverlayReportsEachSecondWithAScoreAndEndsTheRaceOnThe61st) {
