@@ -48,11 +48,12 @@ std::string CreateRoleLayer::getRandomNickname() const {
 void CreateRoleLayer::confirm() {
     const std::string nickname = m_nameField->getText();
     if (nickname.empty() || MyUIHelper::myStringLenght(nickname) > kWidestNickname) return setShown("m_tipsLab", true);
-    Network::getInstance()->do_CreateRole_Req(nickname, whileOpen([this](const AckInfo& ack) {
-                                                  if (ack.succeeded()) return onRoleCreated();
-                                                  logRefusal("CreateRole", ack);
-                                                  setShown("m_tipsLab", true);
-                                              }));
+    const AckUIHandler onAck = whileOpen([this](const AckInfo& ack) {
+        if (ack.succeeded()) return onRoleCreated();
+        logRefusal("CreateRole", ack);
+        setShown("m_tipsLab", true);
+    });
+    Network::getInstance()->do_CreateRole_Req(nickname, onAck);
     Player::getInstance()->setNickname(nickname);
 }
 

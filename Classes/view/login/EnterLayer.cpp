@@ -112,11 +112,12 @@ void EnterLayer::login() {
     const Player& player = *Player::getInstance();
     const Credentials stored{player.getUsernameLocal(), player.getPasswordLocal()};
     if (stored.findFault()) return openLoginPanel();
-    Network::getInstance()->do_UserLogin_Req(stored.userName, stored.password, whileOpen([this](const AckInfo& ack) {
-                                                 if (ack.succeeded()) return;
-                                                 logRefusal("UserLogin", ack);
-                                                 openLoginPanel();
-                                             }));
+    const AckUIHandler onAck = whileOpen([this](const AckInfo& ack) {
+        if (ack.succeeded()) return;
+        logRefusal("UserLogin", ack);
+        openLoginPanel();
+    });
+    Network::getInstance()->do_UserLogin_Req(stored.userName, stored.password, onAck);
 }
 
 void EnterLayer::openLoginPanel() {

@@ -36,11 +36,11 @@ void LoginLayer::onExit() {
 void LoginLayer::touchEventLogin() {
     const Credentials typed{m_userName->getText(), m_password->getText()};
     if (const char* fault = typed.findFault()) return MyUIHelper::TextTipsByStringInfo(fault);
-    Network::getInstance()->do_UserLogin_Req(typed.userName, typed.password,
-                                             whileOpen([this, typed](const AckInfo& ack) {
-                                                 if (!ack.succeeded()) return logRefusal("UserLogin", ack);
-                                                 onLoggedIn(typed);
-                                             }));
+    const AckUIHandler onAck = whileOpen([this, typed](const AckInfo& ack) {
+        if (!ack.succeeded()) return logRefusal("UserLogin", ack);
+        onLoggedIn(typed);
+    });
+    Network::getInstance()->do_UserLogin_Req(typed.userName, typed.password, onAck);
 }
 
 void LoginLayer::onLoggedIn(const Credentials& credentials) {

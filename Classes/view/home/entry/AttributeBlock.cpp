@@ -74,11 +74,7 @@ void AttributeBlock::refreshCurAttributeInfo() {
 void AttributeBlock::refreshPrice() {
     const bool atTop = m_chosen->level() == AttributeInfo::getInstance()->getMaxLevel(m_chosen->name);
     Button* button = m_layout->find<Button>("m_costBtn");
-    if (atTop) {
-        MyButton::setClickedDisabled(button);
-    } else {
-        MyButton::setClickedNormal(button);
-    }
+    MyButton::setOnPressEnable(button, !atTop);
     for (const char* part : {"m_costImg", "m_costNumLabA", "lineImg", "levelUpImg"}) {
         button->find(part)->setVisible(!atTop);
     }

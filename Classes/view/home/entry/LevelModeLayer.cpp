@@ -94,11 +94,7 @@ void LevelModeLayer::refreshStageButton(int stageNumber) {
     const bool reached = value != stage::kLocked || player().getStageLevel(stageNumber - 2) > stage::kOpen;
 
     Button* button = stageButton(stageNumber);
-    if (reached) {
-        MyButton::setClickedNormal(button);
-    } else {
-        MyButton::setClickedDisabled(button);
-    }
+    MyButton::setOnPressEnable(button, reached);
     button->find("levelPointNum1LabA")->setVisible(reached);
     button->find("nextStageImg")->setVisible(value == stage::kOpen);
     for (int star = 1; star <= stage::kMaxStars; ++star) {
@@ -192,13 +188,13 @@ void LevelModeLayer::closeDialog() {
 void LevelModeLayer::onTouchEventStageEnter(Widget* button) {
     if (button->getTag() == kCancelTag) return closeDialog();
     if (button->getTag() != kStartTag || !player().assetIsAfford(asset::kPower, 1)) return;
-    Network::getInstance()->do_GameStart_Req(Network::kNoChapter, "", 0, whileOpen([this](const AckInfo& ack) {
-                                                 if (!ack.succeeded()) return logRefusal("GameStart", ack);
-                                                 runningScene()->removeChildByTag(kStartHintTag);
-                                                 GuideNodeLayer::advanceFrom({guide::kWelcome});
-                                                 runningScene()->after(kStartDelay,
-                                                                       whileOpen([this] { startSelectedStage(); }));
-                                             }));
+    const AckUIHandler onAck = whileOpen([this](const AckInfo& ack) {
+        if (!ack.succeeded()) return logRefusal("GameStart", ack);
+        runningScene()->removeChildByTag(kStartHintTag);
+        GuideNodeLayer::advanceFrom({guide::kWelcome});
+        runningScene()->after(kStartDelay, whileOpen([this] { startSelectedStage(); }));
+    });
+    Network::getInstance()->do_GameStart_Req(Network::kNoChapter, "", 0, onAck);
 }
 
 void LevelModeLayer::startSelectedStage() {

@@ -12,12 +12,15 @@
 #include "view/home/common/MyUIHelper.h"
 #include "view/home/common/ShareToIntenet.h"
 #include "view/home/common/TipLayer.h"
+#include "view/home/entry/ItemIds.h"
 #include "view/home/guide/GuideNodeLayer.h"
 #include "view/home/results/CrownLayer.h"
+#include "view/home/results/FinishedRun.h"
 #include "view/home/results/RankChangeLayer.h"
 #include "view/home/results/RecommendFriendLayer.h"
 
 using namespace engine;
+using finished_run::kEndOfTasks;
 
 namespace {
 
@@ -25,30 +28,27 @@ constexpr int kSecondRoleTotal = 400000;
 constexpr int kTotalFrames = 180;
 constexpr int kFigureFrames = 120;
 
-// The items that give a last dash: three that the random item may be, and the two that are bought, the better first.
-constexpr int kFirstRandomDash = 10;
-constexpr int kLastRandomDash = 12;
-constexpr int kBoughtDashes[] = {6, 3};
-
-constexpr int kEndOfTasks = -1;
+// Tasks that only a climb counts for.
+constexpr int kRewardFlightTask = 6;
+constexpr int kItemTask = 10;
 constexpr int kRecordTask = 19;
 
 bool usedLastDash() {
     return battle().getSpropDieSprite() == 0;
 }
 
-/// Takes the item that gave the last dash from the player; 0 when there is none.
+/// Takes the item that gave the last dash from the player, and says which it was.
 int takeLastDashItem(Player& player) {
-    if (const int random = player.getRandomItemId(); random >= kFirstRandomDash && random <= kLastRandomDash) {
-        player.setRandomItemId(0);
+    if (const int random = player.getRandomItemId(); item::kRandomDashes.holds(random)) {
+        player.setRandomItemId(item::kNone);
         return random;
     }
-    for (const int item : kBoughtDashes) {
-        if (player.getItemNum(item) < 1) continue;
-        player.setItemNum(item, player.getItemNum(item) - 1);
-        return item;
+    for (const int id : {item::kMegaDash, item::kLastDash}) {
+        if (player.getItemNum(id) < 1) continue;
+        player.setItemNum(id, player.getItemNum(id) - 1);
+        return id;
     }
-    return 0;
+    return item::kNone;
 }
 
 /// A checkpoint that the run did not reach is 0, and must not wipe that chapter's start score.
@@ -106,32 +106,20 @@ void EndlessGameOverLayer::gameResult() {
     MyUIHelper::updatePower(UpdatePowerType::kFromGameTimestamp);
     keepChapterStarts(player);
 
-    const int dashItem = usedLastDash() ? takeLastDashItem(player) : 0;
-    if (dashItem != 0) ShareToIntenet::getInstance()->onUse(QelFormat("dieSprite%d", dashItem), 1);
-    countForTasks(player.getConsumeItemNum() + (dashItem != 0));
+    int itemsUsed = player.getConsumeItemNum();
+    if (const int dash = usedLastDash() ? takeLastDashItem(player) : item::kNone; dash != item::kNone) {
+        ShareToIntenet::getInstance()->onUse(QelFormat("dieSprite%d", dash), 1);
+        ++itemsUsed;
+    }
+    finished_run::countForTasks(m_height);
+    player.checkCurTask(battle().getResultRewardTimes(), kRewardFlightTask, kEndOfTasks);
+    player.checkCurTask(itemsUsed, kItemTask, kEndOfTasks);
 
     updateRankList();
     if (m_total >= kSecondRoleTotal && player.getHistoryScore() < kSecondRoleTotal) {
         MyUIHelper::checkRoleUnlock(role::kSecond);
     }
     updateRecords();
-}
-
-// Each line is an amount and the tasks that it counts for.
-void EndlessGameOverLayer::countForTasks(int itemsUsed) const {
-    Player& player = *Player::getInstance();
-    const BattleControl& run = battle();
-    player.checkCurTask(m_height, 1, 8, 9, 107, kEndOfTasks);
-    player.checkCurTask(1, 3, kEndOfTasks);
-    player.checkCurTask(run.getResultAttackTimes(), 5, 105, kEndOfTasks);
-    player.checkCurTask(run.getResultRewardTimes(), 6, kEndOfTasks);
-    player.checkCurTask(run.getResultBossTimes(), 7, 15, kEndOfTasks);
-    player.checkCurTask(itemsUsed, 10, kEndOfTasks);
-    player.checkCurTask(m_total, 11, 12, 103, 111, kEndOfTasks);
-    player.checkCurTask(run.getResultSpriteTimes(), 13, kEndOfTasks);
-    player.checkCurTask(run.getResultSpringTimes(), 14, kEndOfTasks);
-    player.checkCurTask(2, 104, kEndOfTasks);
-    if (player.getRoleId() == role::kSecond) player.checkCurTask(1, 108, kEndOfTasks);
 }
 
 void EndlessGameOverLayer::updateRankList() {
@@ -165,37 +153,21 @@ void EndlessGameOverLayer::loadSpine(ScoreType type) {
     celebrate(type == ScoreType::kAllTime ? "newrecord" : "newrecord2", "EffectIn", "EffectWait");
 }
 
-RunReport EndlessGameOverLayer::makeReport() const {
-    const BattleControl& run = battle();
-    return {
-        .getcoin = m_gold,
-        .score = m_total,
-        .chapter = run.getBossLevel(),
-        .high = m_height,
-        .prescore = QelFormat("%d,%d,%d,%d", run.getResultLevelScore1(), run.getResultLevelScore2(),
-                              run.getResultLevelScore3(), run.getResultLevelScore4()),
-        .preheight = QelFormat("%d,%d,%d,%d", run.getResultLevelHeight1(), run.getResultLevelHeight2(),
-                               run.getResultLevelHeight3(), run.getResultLevelHeight4()),
-        .attack = run.getResultAttackTimes(),
-        .reward = run.getResultRewardTimes(),
-        .surpass = run.getResultPassTimes(),
-        .sprint = run.getResultSpriteTimes(),
-        .spring = run.getResultSpringTimes(),
-        .boss = run.getResultBossTimes(),
-        .jumpagain = run.getResultJumpAgainTimes(),
-        .flycoin = run.getResultGemTimes(),
-        .revive = run.getResourrectionBuy(),
-        .deathitem = usedLastDash(),
-        .footstep = run.getDeadPedalIndex(),
-    };
-}
-
 void EndlessGameOverLayer::sendReport() {
-    Network::getInstance()->do_GameEnd_Req(makeReport(), whileOpen([this](const AckInfo& ack) {
-                                               if (!ack.succeeded()) return logRefusal("GameEnd", ack);
-                                               if (!Player::getInstance()->getRecommendUsername().empty())
-                                                   open(RecommendFriendLayer::create());
-                                           }));
+    const BattleControl& run = battle();
+    RunReport report = finished_run::report();
+    report.chapter = run.getBossLevel();
+    report.prescore = QelFormat("%d,%d,%d,%d", run.getResultLevelScore1(), run.getResultLevelScore2(),
+                                run.getResultLevelScore3(), run.getResultLevelScore4());
+    report.preheight = QelFormat("%d,%d,%d,%d", run.getResultLevelHeight1(), run.getResultLevelHeight2(),
+                                 run.getResultLevelHeight3(), run.getResultLevelHeight4());
+    report.deathitem = usedLastDash();
+
+    const AckUIHandler onAck = whileOpen([this](const AckInfo& ack) {
+        if (!ack.succeeded()) return logRefusal("GameEnd", ack);
+        if (!Player::getInstance()->getRecommendUsername().empty()) open(RecommendFriendLayer::create());
+    });
+    Network::getInstance()->do_GameEnd_Req(report, onAck);
 }
 
 void EndlessGameOverLayer::refreshInfo() {

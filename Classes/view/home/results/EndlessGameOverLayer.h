@@ -3,7 +3,6 @@
 #include "view/home/results/EndlessScreen.h"
 
 class CountUp;
-struct RunReport;
 
 /// The result of an endless climb. On entry it settles the run in the player model (records, the friends' ranking, the
 /// used item, the second role), reports it to the server and counts the figures up. Continue may lead on to the
@@ -26,11 +25,9 @@ private:
     void initData();
 
     void gameResult();
-    void countForTasks(int itemsUsed) const;
     void updateRankList();
     void updateRecords();
     void loadSpine(ScoreType type);
-    RunReport makeReport() const;
     void sendReport();
     void refreshInfo();
 

@@ -4,7 +4,7 @@
 #include "view/home/common/MySpineHelper.h"
 #include "view/home/guide/GuideNodeLayer.h"
 
-bool LevelFail2Layer::init() {
+bool LevelFail2Layer::loadUI() {
     if (!loadLayout("LevelFail2Layer.json")) return false;
     onTap(
         "m_continueBtn", [this] { goOn(); }, TapSound::kClose);
@@ -13,14 +13,9 @@ bool LevelFail2Layer::init() {
     return true;
 }
 
-void LevelFail2Layer::onEnter() {
-    initData();
-    refreshWidget();
-    loadSpine();
-}
-
 void LevelFail2Layer::loadSpine() {
     MySpineHelper::addCentred(find("m_spine"), "StageClear1", "EffectIn4", false);
+    showHero("Sulk");
 }
 
 void LevelFail2Layer::showFailureHint() {

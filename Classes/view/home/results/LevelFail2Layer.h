@@ -6,13 +6,11 @@
 class LevelFail2Layer : public StageResultLayer {
 public:
     static engine::RefPtr<LevelFail2Layer> create() { return engine::make<LevelFail2Layer>(); }
-    bool init();
-
-protected:
-    void onEnter() override;
+    bool init() { return loadUI(); }
 
 private:
-    void loadSpine();
+    bool loadUI();
+    void loadSpine() override;
     void showFailureHint();
     void goOn();
     void playAgain();

@@ -14,6 +14,7 @@
 #include "view/home/common/MySpineHelper.h"
 #include "view/home/common/MyUIHelper.h"
 #include "view/home/guide/GuideNodeLayer.h"
+#include "view/home/results/FinishedRun.h"
 
 using namespace engine;
 
@@ -37,19 +38,9 @@ Player& player() {
 
 /// The player model's hooks for a finished run. The server does the bookkeeping, so they change nothing.
 void announceRun() {
-    constexpr int kEnd = -1;
     player().assetConsume(asset::kPower, 1);
     player().assetAdd(asset::kCoin, battle().getResultGold());
-    // An amount, then the task conditions that it counts for.
-    player().checkCurTask(battle().getResultHeroHP(), 1, 8, 9, 107, kEnd);
-    player().checkCurTask(1, 3, kEnd);
-    player().checkCurTask(battle().getResultAttackTimes(), 5, 105, kEnd);
-    player().checkCurTask(battle().getResultBossTimes(), 7, 15, kEnd);
-    player().checkCurTask(battle().getResultTotal(), 11, 12, 103, 111, kEnd);
-    player().checkCurTask(battle().getResultSpriteTimes(), 13, kEnd);
-    player().checkCurTask(battle().getResultSpringTimes(), 14, kEnd);
-    player().checkCurTask(2, 104, kEnd);
-    if (player().getRoleId() == role::kSecond) player().checkCurTask(1, 108, kEnd);
+    finished_run::countForTasks(battle().getResultHeroHP());
 }
 
 void announcePerfectReward() {
@@ -57,26 +48,6 @@ void announcePerfectReward() {
     player().assetAdd(asset::kPower, 1);
     player().assetAdd(asset::kCoin, 2000);
     AssetsLayer::getInstance()->refreshAssets();
-}
-
-RunReport stageReport(int stageNumber) {
-    RunReport run;
-    run.stagenow = stageNumber;
-    run.star = battle().getLevelStar();
-    run.getcoin = battle().getResultGold();
-    run.score = battle().getResultTotal();
-    run.high = battle().getResultHeight();
-    run.attack = battle().getResultAttackTimes();
-    run.reward = battle().getResultRewardTimes();
-    run.surpass = battle().getResultPassTimes();
-    run.sprint = battle().getResultSpriteTimes();
-    run.spring = battle().getResultSpringTimes();
-    run.boss = battle().getResultBossTimes();
-    run.jumpagain = battle().getResultJumpAgainTimes();
-    run.flycoin = battle().getResultGemTimes();
-    run.revive = battle().getResourrectionBuy();
-    run.footstep = battle().getDeadPedalIndex();
-    return run;
 }
 
 /// Stores a better result and opens the next stage, unless that is a gate. False when the result is no better.
@@ -98,7 +69,7 @@ std::string bonusText(float share) {
 
 }  // namespace
 
-bool LevelSuccess2Layer::init() {
+bool LevelSuccess2Layer::loadUI() {
     if (!loadLayout("LevelSuccess2Layer.json")) return false;
     m_countUp = add(CountUp::create());
     onTap(
@@ -112,18 +83,12 @@ bool LevelSuccess2Layer::init() {
     return true;
 }
 
-void LevelSuccess2Layer::onEnter() {
-    initData();
-    gameResult();
-    refreshWidget();
-    refreshInfo();
-    loadSpine(battle().getLevelStar());
-}
-
 void LevelSuccess2Layer::gameResult() {
     announceRun();
     if (!stage::isNumber(m_stage)) return;
-    const RunReport run = stageReport(m_stage);
+    RunReport run = finished_run::report();
+    run.stagenow = m_stage;
+    run.star = battle().getLevelStar();
     const auto show = whileOpen([this](bool firstPerfect) { showRecorded(firstPerfect); });
     Network::getInstance()->do_GameEnd_Req(run, [run, show](const AckInfo& ack) {
         if (!ack.succeeded()) return logRefusal("GameEnd", ack);
@@ -148,8 +113,13 @@ void LevelSuccess2Layer::refreshInfo() {
     m_countUp->start();
 }
 
-void LevelSuccess2Layer::loadSpine(int stars) {
+void LevelSuccess2Layer::loadSpine() {
     MySpineHelper::addCentred(find("m_bgSpine"), "StageClear2", "EffectWait", true);
+    showStars(battle().getLevelStar());
+    showHero("Cheer");
+}
+
+void LevelSuccess2Layer::showStars(int stars) {
     Widget* holder = find("m_starSpine");
     SkeletonNode* starSpine = holder->add(SkeletonNode::create("StageClear1"));
     starSpine->setPosition(holder->getContentSize().centre());

@@ -9,16 +9,15 @@ class CountUp;
 class LevelSuccess2Layer : public StageResultLayer {
 public:
     static engine::RefPtr<LevelSuccess2Layer> create() { return engine::make<LevelSuccess2Layer>(); }
-    bool init();
-
-protected:
-    void onEnter() override;
+    bool init() { return loadUI(); }
 
 private:
-    void gameResult();
+    bool loadUI();
+    void gameResult() override;
     void showRecorded(bool firstPerfect);
-    void refreshInfo();
-    void loadSpine(int stars);
+    void refreshInfo() override;
+    void loadSpine() override;
+    void showStars(int stars);
 
     void perfectRewardPal();
     void onTouchEventPerfectRewardPal(engine::Node* panel);

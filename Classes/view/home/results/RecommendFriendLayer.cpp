@@ -6,10 +6,10 @@
 #include "view/home/common/MyUIHelper.h"
 #include "view/home/guide/GuideNodeLayer.h"
 
-bool RecommendFriendLayer::init() {
+bool RecommendFriendLayer::loadUI() {
     if (!loadLayout("RecommendFriendLayer.json")) return false;
-    onTap("m_ensureBtn", std::bind_front(&RecommendFriendLayer::apply, this), TapSound::kNone);
-    closeOnTap("m_cancleBtn", TapSound::kNone);
+    onTap("m_ensureBtn", [this] { apply(); });
+    closeOnTap("m_cancleBtn");
     return true;
 }
 
@@ -41,11 +41,11 @@ void RecommendFriendLayer::refreshInfo() {
 }
 
 void RecommendFriendLayer::apply() {
-    Network::getInstance()->do_FriendApply_Req(m_userName, whileOpen([this](const AckInfo& ack) {
-                                                   if (!ack.succeeded()) return logRefusal("FriendApply", ack);
-                                                   if (GuideNodeLayer::advanceFrom({guide::kAddFriend}))
-                                                       engine::Events::post(player_event::kGuide);
-                                                   MyUIHelper::TextTipsByStringInfo("friendApple_success");
-                                                   close();
-                                               }));
+    const AckUIHandler onAck = whileOpen([this](const AckInfo& ack) {
+        if (!ack.succeeded()) return logRefusal("FriendApply", ack);
+        if (GuideNodeLayer::advanceFrom({guide::kAddFriend})) engine::Events::post(player_event::kGuide);
+        MyUIHelper::TextTipsByStringInfo("friendApple_success");
+        close();
+    });
+    Network::getInstance()->do_FriendApply_Req(m_userName, onAck);
 }

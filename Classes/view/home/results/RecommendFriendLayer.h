@@ -6,12 +6,13 @@
 class RecommendFriendLayer : public ScreenLayer {
 public:
     static engine::RefPtr<RecommendFriendLayer> create() { return engine::make<RecommendFriendLayer>(); }
-    bool init();
+    bool init() { return loadUI(); }
 
 protected:
     void onEnter() override;
 
 private:
+    bool loadUI();
     void initData();
     void initLayer();
     void refreshInfo();

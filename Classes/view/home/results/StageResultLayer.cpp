@@ -1,7 +1,11 @@
 #include "view/home/results/StageResultLayer.h"
 
+#include "engine/skeleton/SkeletonNode.h"
+#include "model/Player.h"
 #include "view/battle/control/BattleControl.h"
+#include "view/home/common/MySpineHelper.h"
 #include "view/home/entry/LevelModeLayer.h"
+#include "view/home/shell/RoleFigures.h"
 
 namespace {
 
@@ -10,12 +14,29 @@ constexpr int kMapZOffset = -10;
 
 }  // namespace
 
+void StageResultLayer::onEnter() {
+    initData();
+    initLayer();
+}
+
 void StageResultLayer::initData() {
     m_stage = battle().getBattleLevel();
+    gameResult();
+}
+
+void StageResultLayer::initLayer() {
+    refreshWidget();
+    refreshInfo();
+    loadSpine();
 }
 
 void StageResultLayer::refreshWidget() {
     setNumber("m_levelNumLabA", m_stage);
+}
+
+void StageResultLayer::showHero(const char* animation) {
+    const RoleFigures* figures = RoleFigures::of(Player::getInstance()->getRoleId());
+    if (figures) MySpineHelper::addCentred(find("heroPal"), figures->whole, animation, true)->setName(figures->whole);
 }
 
 void StageResultLayer::leaveForMap() {

@@ -2,15 +2,26 @@
 
 #include "view/home/common/ScreenLayer.h"
 
-/// What the screens after a won and a lost stage share: the stage, and the ways on to the stage map.
+/// What the screens after a won and a lost stage share: the stage, the order in which they fill themselves on entry,
+/// the figure of the role that was played, and the ways on to the stage map.
 class StageResultLayer : public ScreenLayer {
 protected:
-    /// Reads the stage from the battle controller.
-    void initData();
-    void refreshWidget();
+    void onEnter() override;
+
+    /// Settles the run and shows its figures. A lost stage has neither.
+    virtual void gameResult() {}
+    virtual void refreshInfo() {}
+    virtual void loadSpine() = 0;
+
+    void showHero(const char* animation);
     /// These two close the screen.
     void leaveForMap();
     void leaveForStage(int stageNumber);
 
     int m_stage = 0;
+
+private:
+    void initData();
+    void initLayer();
+    void refreshWidget();
 };

@@ -34,13 +34,10 @@ void returnToTitle() {
 
 bool SettingLayer::init() {
     if (!loadLayout("SettingLayer.json")) return false;
-    const auto wireSwitch = [this](const char* picture, VoiceType type, bool on) {
-        find(picture)->setOnTap([this, type, on] { setVoiceSwitch(type, on); });
-    };
-    wireSwitch("m_musicOnImg", VoiceType::kMusic, false);
-    wireSwitch("m_musicOffImg", VoiceType::kMusic, true);
-    wireSwitch("m_soundOnImg", VoiceType::kSound, false);
-    wireSwitch("m_soundOffImg", VoiceType::kSound, true);
+    for (const char* name : {"m_musicOnImg", "m_musicOffImg", "m_soundOnImg", "m_soundOffImg"}) {
+        find(name)->setOnTap([this, name] { touchEventVoiceImg(name); });
+    }
+    setShown("m_downbutton1Btn", false);
     for (int level = 1; level <= kSensitivityLevels; ++level) {
         onTap(sensitivityButton(level), [this, level] { setSensitivity(level); });
     }
@@ -62,6 +59,11 @@ void SettingLayer::onEnter() {
     setVoiceSwitch(VoiceType::kSound, player.getEffVolum());
     setSensitivity(player.getSensitivity());
     listen("State_gameLogout", returnToTitle);
+}
+
+void SettingLayer::touchEventVoiceImg(std::string_view picture) {
+    // A picture shows the switch as it stands, so a tap on "off" turns it on.
+    setVoiceSwitch(picture.starts_with("m_music") ? VoiceType::kMusic : VoiceType::kSound, picture.ends_with("OffImg"));
 }
 
 void SettingLayer::setVoiceSwitch(VoiceType type, bool on) {

@@ -21,6 +21,7 @@ protected:
 
 private:
     engine::Button* sensitivityButton(int level) const;
+    void touchEventVoiceImg(std::string_view picture);
     void askToLogOut();
 
     int m_playMode = 0;

@@ -4,6 +4,7 @@
 #include "view/login/C_guideOperateLayer.h"
 #include "view/login/CreateRoleLayer.h"
 #include "view/login/Credentials.h"
+#include "view/login/EnterLayer.h"
 #include "view/login/LoadingLayer.h"
 #include "view/login/LoginLayer.h"
 #include "view/login/LoginScene.h"
@@ -79,6 +80,15 @@ TEST_F(LoginScreensTest, AnEarlyPressAndTheLogoOpenOnePanelBetweenThem) {
     wait(2);
     EXPECT_EQ(count<LoginLayer>(), 1);
     EXPECT_THAT(requests("UserLogin"), testing::IsEmpty());
+}
+
+TEST_F(LoginScreensTest, TheEnterButtonCanBeGivenSparkles) {
+    openTitle();
+    const size_t parts = shown("m_enterBtn")->getChildren().size();
+    dynamic_cast<EnterLayer&>(*scene().getChildren().front()).loadSpine();
+    step();
+    EXPECT_EQ(shown("m_enterBtn")->getChildren().size(), parts + 1);
+    EXPECT_EQ(reportedMissing(), "");
 }
 
 TEST_F(LoginScreensTest, TheWeeksFirstVisitShowsLastWeeksRanking) {

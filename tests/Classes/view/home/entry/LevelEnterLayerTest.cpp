@@ -3,16 +3,30 @@
 #include "EntryScreenTest.h"
 #include "model/PlayerEvents.h"
 #include "util/AttributeInfo.h"
+#include "util/HostBridge.h"
 #include "util/ItemInfo.h"
 #include "view/battle/BattleScene.h"
+#include "view/home/entry/AttributeBlock.h"
 #include "view/home/entry/BuyItemLayerC.h"
 #include "view/home/entry/HelpBattleLayer.h"
+#include "view/home/entry/ItemShelf.h"
 #include "view/home/entry/ItemUpLayer.h"
 
 using namespace engine;
 
 class LevelEnterLayerTest : public EntryScreenTest {
 protected:
+    LevelEnterLayerTest() {
+        const auto record = [this](const HostBridge::Arguments& arguments) {
+            reported.push_back(std::get<std::string>(arguments.front()));
+            return 0;
+        };
+        HostBridge::registerMethod(host_method::kCheckNetwork, [](const auto&) { return 1; });
+        HostBridge::registerMethod(host_method::kOnPurchase, record);
+        HostBridge::registerMethod(host_method::kOnUse, record);
+    }
+    ~LevelEnterLayerTest() override { HostBridge::clear(); }
+
     LevelEnterLayer* showStage(int number) {
         return show(LevelEnterLayer::create(LevelEnterLayer::CreateType::kStage, number));
     }
@@ -21,6 +35,9 @@ protected:
         finishExchanges();
         wait(0.5f);
     }
+
+    /// The item names that went to the analytics.
+    std::vector<std::string> reported;
 };
 
 TEST_F(LevelEnterLayerTest, TheTutorialAsksForTwoUpgradesBeforeStageThree) {
@@ -89,6 +106,52 @@ TEST_F(LevelEnterLayerTest, AnAttributeAtItsTopLevelHasNoPrice) {
     press("m_itemBg1Img");
     EXPECT_TRUE(shown("m_costBtn")->isTouchable());
     EXPECT_EQ(textOf("m_costNumLabA"), std::to_string(AttributeInfo::getInstance()->getCostNum("HP", 1)));
+}
+
+TEST_F(LevelEnterLayerTest, AnUpgradeOnTheDeviceChangesNothing) {
+    AttributeBlock* block = scene().add(AttributeBlock::create(scene().add(Layout::load("ItemUpLayer.json"))));
+    block->initState("score");
+    block->attributeUp();
+    EXPECT_EQ(player().getCoin(), 1000);
+    EXPECT_EQ(player().getAttributeScore(), 1);
+}
+
+TEST_F(LevelEnterLayerTest, TheShelfsArrowsPointToWhatIsOutOfView) {
+    answer("MyItems");
+    show(BuyItemLayerC::create());
+    finishExchanges();
+    const float y = shown("m_rightArrow")->getWorldPosition().y;
+    EXPECT_FALSE(shown("m_leftArrow"));
+    drag({560, y}, {60, y});
+    wait(2);
+    EXPECT_TRUE(shown("m_leftArrow"));
+    EXPECT_FALSE(shown("m_rightArrow"));
+}
+
+TEST_F(LevelEnterLayerTest, OnlyAPurchaseForDiamondsIsReportedAndALateOneStillCounts) {
+    answer("MyItems");
+    answer("BuyItem", "msgtype: 0 coin: 1000 diamond: 10");
+    player().setDiamond(10);
+    for (const int id : {2, 6}) {
+        ItemShelf* shelf = scene().add(ItemShelf::create(scene().add(Layout::load("BuyItemLayerC.json"))));
+        finishExchanges();
+        shelf->buyItem(id);
+        shelf->removeFromParent();
+        finishExchanges();
+        EXPECT_EQ(player().getItemNum(id), 1);
+    }
+    EXPECT_THAT(reported, testing::ElementsAre("BuyItem6"));
+}
+
+TEST_F(LevelEnterLayerTest, AClimbReportsTheItemInEachSlotThatItUsesUp) {
+    answer("MyItems", "msgtype: 1");
+    answer("GameStart");
+    player().setItem5Num(1);
+    player().setRandomItemId(15);
+    show(LevelEnterLayer::create(LevelEnterLayer::CreateType::kChapter, 1));
+    finishExchanges();
+    pressAndWait("m_enterBtn");
+    EXPECT_THAT(reported, testing::ElementsAre("spropSprite5", "scoreAdd15", "goldAdd0", "sheild0"));
 }
 
 TEST_F(LevelEnterLayerTest, TheShelfsLayoutShowsTheNamesAndPricesOfTheItemTable) {

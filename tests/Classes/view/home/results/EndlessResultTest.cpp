@@ -7,6 +7,7 @@
 #include "view/home/results/EndlessGameOverLayer.h"
 #include "view/home/results/LevelGameOver.h"
 #include "view/home/results/RankChangeLayer.h"
+#include "view/home/results/RecommendFriendLayer.h"
 
 using namespace engine;
 
@@ -93,6 +94,38 @@ TEST_F(EndlessResultTest, ReportsTheRunAndCountsItUp) {
               "54000 812 12.5%");
     wait(3);
     shot("endless_result");
+}
+
+TEST_F(EndlessResultTest, ALastDashCostsTheBestItemThatGivesOne) {
+    using Held = std::array<int, 3>;  // the random item, then the counts of items 6 and 3
+    const struct {
+        int slot;
+        Held before, after;
+    } cases[] = {{0, {12, 1, 1}, {0, 1, 1}},
+                 {0, {13, 1, 1}, {13, 0, 1}},
+                 {0, {0, 0, 0}, {0, 0, 0}},
+                 {-1, {10, 1, 1}, {10, 1, 1}}};
+    for (const auto& run : cases) {
+        battle().setSpropDieSprite(run.slot);
+        player().setRandomItemId(run.before[0]);
+        player().setItem6Num(run.before[1]);
+        player().setItem3Num(run.before[2]);
+        finishRun(0);
+        EXPECT_EQ((Held{player().getRandomItemId(), player().getItem6Num(), player().getItem3Num()}), run.after);
+    }
+}
+
+TEST_F(EndlessResultTest, ARefusedFriendRequestLeavesThePopupOpen) {
+    answer("FriendApply", "msgtype: 1");
+    player().setRecommendUsername("bob");
+    scene().addChild(RecommendFriendLayer::create());
+    wait(0.5f);
+    tap(play::findShown("m_ensureBtn"));
+    finishExchanges();
+    EXPECT_THAT(logged(), testing::HasSubstr("[FriendApply]"));
+    ASSERT_TRUE(play::findShown("m_cancleBtn"));
+    tap(play::findShown("m_cancleBtn"));
+    EXPECT_FALSE(play::findShown("m_cancleBtn"));
 }
 
 TEST_F(EndlessResultTest, RecordsAndTheSecondRole) {

@@ -48,6 +48,44 @@ TEST_F(StageResultTest, AWinRecordsBetterStarsAndOpensTheNextStageUnlessItIsAGat
     }
 }
 
+TEST_F(StageResultTest, TheReportCarriesEveryCounterOfTheRun) {
+    battle().setResultGold(11);
+    battle().setResultTotal(12);
+    battle().setResultHeight(13);
+    battle().setResultAttackTimes(14);
+    battle().setResultRewardTimes(15);
+    battle().setResultPassTimes(16);
+    battle().setResultSpriteTimes(17);
+    battle().setResultSpringTimes(18);
+    battle().setResultBossTimes(19);
+    battle().setResultJumpAgainTimes(20);
+    battle().setResultGemTimes(21);
+    battle().setResourrectionBuy(1);
+    battle().setSpropDieSprite(0);
+    battle().setDeadPedalIndex("102");
+    player().setToken("t");
+    win(31, 2);
+    win(7, 2);
+    ASSERT_EQ(peer.asked().size(), 1u) << "there is no stage 31 to report";
+    EXPECT_EQ(peer.asked().back().body, encode("GameEnd_Req", R"(token: "t" guide: 91 stagenow: 7 star: 2 chapter: -1
+        getcoin: 11 score: 12 high: 13 attack: 14 reward: 15 surpass: 16 sprint: 17 spring: 18 boss: 19 jumpagain: 20
+        flycoin: 21 revive: 1 deathitem: 0 footstep: "102" prescore: "" preheight: "")"));
+}
+
+TEST_F(StageResultTest, BothScreensShowTheRoleThatWasPlayed) {
+    for (const auto& [roleId, figure] : {std::pair{role::kFirst, "CharacterArt1"},
+                                         {role::kSecond, "CharacterArt3"},
+                                         {role::kThird, "CharacterArt2"}}) {
+        player().setRoleId(roleId);
+        win(1, 2);
+        EXPECT_TRUE(scene().findByName(figure));
+        enter(Scene::create());
+        show(LevelFail2Layer::create());
+        EXPECT_TRUE(scene().findByName(figure));
+    }
+    EXPECT_EQ(reportedMissing(), "");
+}
+
 TEST_F(StageResultTest, ARefusedReportRecordsNothingAndALateOneOnlyTheStars) {
     setStages({0, -1});
     enterWon(1, 3)->close();

@@ -1,10 +1,13 @@
 #include "model/PlayerEvents.h"
 #include "tests/Classes/view/home/shell/ShellTest.h"
+#include "view/battle/BattleScene.h"
+#include "view/battle/control/BattleControl.h"
 #include "view/home/common/AssetsLayer.h"
 #include "view/home/entry/HelpBattleLayer.h"
 #include "view/home/entry/LevelModeLayer.h"
 #include "view/home/guide/GuideNodeLayer.h"
 #include "view/home/shell/HomeScene.h"
+#include "view/login/LoginScene.h"
 
 using namespace engine;
 
@@ -131,6 +134,41 @@ TEST_F(MainLayerTest, TheTutorialResumesAtTheMenusStep) {
         const GuideNodeLayer* overlay = GuideNodeLayer::current();
         EXPECT_EQ(overlay ? overlay->getTarget()->getName() : "", c.target);
     }
+}
+
+TEST_F(MainLayerTest, TheHelpPageStartsThePracticeRun) {
+    goHome();
+    press("m_helpBtn");
+    wait(0.5f);
+    press("m_guideBtn");
+    step();
+    EXPECT_TRUE(BattleScene::running());
+    EXPECT_TRUE(battle().getIsGuideRunning());
+    EXPECT_TRUE(battle().getGuideMod());
+}
+
+TEST_F(MainLayerTest, TheSettingsWorkOnACopyAndReturnToTheTitleWhenTold) {
+    player().setToken("t");
+    player().setBgVolum(false);
+    player().setEffVolum(true);
+    goHome();
+    press("m_settingBtn");
+    wait(0.5f);
+    EXPECT_FALSE(shown("m_downbutton1Btn"));
+    press("m_musicOffImg");
+    press("m_soundOnImg");
+    EXPECT_FALSE(player().getBgVolum());
+    press("m_backButtonBtn");
+    settle();
+    EXPECT_TRUE(player().getBgVolum());
+    EXPECT_FALSE(player().getEffVolum());
+    EXPECT_EQ(requests("SetSystem").size(), 1u);
+
+    press("m_settingBtn");
+    Events::post("State_gameLogout");
+    step();
+    EXPECT_TRUE(dynamic_cast<LoginScene*>(&scene()));
+    EXPECT_EQ(player().getToken(), "t");
 }
 
 TEST_F(MainLayerTest, ALogoutForgetsTheTutorialsResumePoint) {
