@@ -22,5 +22,5 @@ void ClipboardSharingKit::showShareMenu(const Menu& /*menu*/, const Dictionary& 
 }
 
 void ClipboardSharingKit::toast(const std::string& text) {
-    MyUIHelper::TextTips(text + (m_copied ? "\nLink copied. Paste it to a friend!" : "\nThe link was not copied."));
+    MyUIHelper::TextTips(text + (m_copied ? "\nLink copied to clipboard" : "\nThe link was not copied."));
 }

@@ -27,10 +27,6 @@ void Clock::simulate(int64_t unixSeconds) {
     g_simulated = true;
 }
 
-void Clock::useSystemTime() {
-    g_simulated = false;
-}
-
 void Clock::advance(double seconds) {
     g_simulatedMicroseconds += std::llround(seconds * kMicrosecondsPerSecond);
 }

@@ -14,7 +14,6 @@ public:
 
     /// From now on the clock starts at `unixSeconds` and moves only by advance(), which the director calls each step.
     static void simulate(int64_t unixSeconds);
-    static void useSystemTime();
     /// Does nothing to the system's time.
     static void advance(double seconds);
 };

@@ -54,9 +54,8 @@ public:
 
     static void post(std::string_view name, std::any data = {});
 
-    /// A listener without a node; it stays until it is removed.
-    static ListenerId add(std::string_view name, EventHandler handler);
-    static void remove(ListenerId id);
+    /// A listener without a node; it stays until removeNamed() or removeAll().
+    static void add(std::string_view name, EventHandler handler);
     /// Removes every listener of that event.
     static void removeNamed(std::string_view name);
     /// Removes every listener, except those added since the scene that is about to enter was created.

@@ -66,10 +66,6 @@ bool Picture::addSheet(std::string_view plist) {
     return true;
 }
 
-bool Picture::hasFrame(std::string_view name) {
-    return g_frames.contains(name);
-}
-
 void Picture::forgetSheets() {
     g_sheets.clear();
     g_frames.clear();

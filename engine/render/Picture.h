@@ -18,7 +18,6 @@ struct Picture {
 
     /// Makes the frames of a ".plist" sheet known. Loading a sheet again does nothing.
     static bool addSheet(std::string_view plist);
-    static bool hasFrame(std::string_view name);
     static void forgetSheets();
 
     explicit operator bool() const { return texture != nullptr; }

@@ -54,7 +54,7 @@ unsigned Renderer::generation() {
 }
 
 void Renderer::drawPicture(const Picture& picture, const Rect& area, const DrawState& state) {
-    if (picture) addQuad(picture.texture, picture.rect, area, state, state.color, state.color);
+    if (picture) addQuad(picture.texture, picture.rect, area, state);
 }
 
 void Renderer::drawSliced(const Picture& picture, const Insets& borders, const Rect& area, const DrawState& state) {
@@ -73,18 +73,17 @@ void Renderer::drawSliced(const Picture& picture, const Insets& borders, const R
                             sourceY[row + 1] - sourceY[row]};
             const Rect to{areaX[column], areaY[2 - row], areaX[column + 1] - areaX[column],
                           areaY[3 - row] - areaY[2 - row]};
-            addQuad(picture.texture, from, to, state, state.color, state.color);
+            addQuad(picture.texture, from, to, state);
         }
     }
 }
 
-void Renderer::fillGradient(const Rect& area, Color top, Color bottom, const DrawState& state) {
-    addQuad(nullptr, {}, area, state, top * state.color, bottom * state.color);
+void Renderer::fill(const Rect& area, const DrawState& state) {
+    addQuad(nullptr, {}, area, state);
 }
 
-void Renderer::addQuad(Texture* texture, const Rect& source, const Rect& area, const DrawState& state, Color top,
-                       Color bottom) {
-    if ((top.a == 0 && bottom.a == 0) || area.width == 0 || area.height == 0) return;
+void Renderer::addQuad(Texture* texture, const Rect& source, const Rect& area, const DrawState& state) {
+    if (state.color.a == 0 || area.width == 0 || area.height == 0) return;
     if (!isInView(state.transform.apply(area))) return;
     if (texture != m_texture || state.blend != m_blend) {
         flush();
@@ -96,10 +95,10 @@ void Renderer::addQuad(Texture* texture, const Rect& source, const Rect& area, c
     const Size whole = texture ? texture->size() : Size{1, 1};
     const Vec2 first{source.x / whole.width, source.y / whole.height};
     const Vec2 last{source.right() / whole.width, source.top() / whole.height};
-    m_vertices.push_back({place.apply(Vec2{area.x, area.top()}), top, first});
-    m_vertices.push_back({place.apply(Vec2{area.right(), area.top()}), top, {last.x, first.y}});
-    m_vertices.push_back({place.apply(Vec2{area.x, area.y}), bottom, {first.x, last.y}});
-    m_vertices.push_back({place.apply(Vec2{area.right(), area.y}), bottom, last});
+    m_vertices.push_back({place.apply(Vec2{area.x, area.top()}), state.color, first});
+    m_vertices.push_back({place.apply(Vec2{area.right(), area.top()}), state.color, {last.x, first.y}});
+    m_vertices.push_back({place.apply(Vec2{area.x, area.y}), state.color, {first.x, last.y}});
+    m_vertices.push_back({place.apply(Vec2{area.right(), area.y}), state.color, last});
 }
 
 void Renderer::beginFrame(Size view, const Rect& viewport) {

@@ -44,8 +44,7 @@ public:
     void drawPicture(const Picture& picture, const Rect& area, const DrawState& state);
     /// Like drawPicture, but the borders keep their size; they shrink only when the area is too small for them.
     void drawSliced(const Picture& picture, const Insets& borders, const Rect& area, const DrawState& state);
-    void fill(const Rect& area, const DrawState& state) { fillGradient(area, kWhite, kWhite, state); }
-    void fillGradient(const Rect& area, Color top, Color bottom, const DrawState& state);
+    void fill(const Rect& area, const DrawState& state);
 
     /// `view` is the size in design pixels, `viewport` its place in the output's pixels, y from the top.
     void beginFrame(Size view, const Rect& viewport);
@@ -71,8 +70,7 @@ private:
         Vec2 uv;
     };
 
-    void addQuad(Texture* texture, const Rect& source, const Rect& area, const DrawState& state, Color top,
-                 Color bottom);
+    void addQuad(Texture* texture, const Rect& source, const Rect& area, const DrawState& state);
     void aimAt(Size view, const Rect& viewport, const std::optional<Rect>& clip);
     void clear(Color color);
     void applyClip();

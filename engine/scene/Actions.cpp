@@ -80,36 +80,9 @@ ActionPtr glide(float seconds, Ease ease, Read read, Goal goal, Write write) {
     return timed(seconds, ease, Glide<std::invoke_result_t<Read, Node&>, Read, Goal, Write>{read, goal, write});
 }
 
-template <typename Goal>
-ActionPtr glideScale(float seconds, Ease ease, Goal goal) {
-    return glide(
-        seconds, ease,
-        [](Node& node) {
-            return Vec2{node.getScaleX(), node.getScaleY()};
-        },
-        goal, [](Node& node, Vec2 scale) { node.setScale(scale.x, scale.y); });
-}
-
-template <typename Goal>
-ActionPtr glideRotation(float seconds, Ease ease, Goal goal) {
-    return glide(seconds, ease, std::mem_fn(&Node::getRotation), goal, std::mem_fn(&Node::setRotation));
-}
-
-struct Tint {
-    Color to;
-    Color from{};
-
-    void begin(Node& node) { from = node.getColor(); }
-    void apply(Node& node, float t) const { node.setColor(Color::mix(from, to, t)); }
-};
-
-struct Tween {
-    std::function<void(float)> closure;
-
+struct Wait {
     void begin(Node&) {}
-    void apply(Node&, float t) const {
-        if (closure) closure(t);
-    }
+    void apply(Node&, float) {}
 };
 
 template <typename Effect>
@@ -158,38 +131,6 @@ private:
     bool m_stepBegun = false;
 };
 
-class Together : public Action {
-public:
-    explicit Together(const std::vector<ActionPtr>& actions) {
-        for (const ActionPtr& action : actions) m_parts.push_back({action});
-    }
-
-    void rewind() override {
-        for (Part& part : m_parts) {
-            part.action->rewind();
-            part.finished = false;
-        }
-    }
-
-    float advance(const Stage& stage, float dt) override {
-        float leftover = dt;
-        for (Part& part : m_parts) {
-            if (part.finished) continue;
-            const float unused = part.action->advance(stage, dt);
-            part.finished = unused != kUnfinished;
-            leftover = std::min(leftover, unused);
-        }
-        return leftover;
-    }
-
-private:
-    struct Part {
-        ActionPtr action;
-        bool finished = false;
-    };
-    std::vector<Part> m_parts;
-};
-
 class Repeat : public Action {
 public:
     Repeat(ActionPtr action, int times) : m_action(std::move(action)), m_times(times) {}
@@ -235,19 +176,14 @@ ActionPtr scaleTo(float seconds, float scale, Ease ease) {
 }
 
 ActionPtr scaleTo(float seconds, Vec2 scale, Ease ease) {
-    return glideScale(seconds, ease, [scale](Vec2) { return scale; });
-}
-
-ActionPtr scaleBy(float seconds, float factor, Ease ease) {
-    return glideScale(seconds, ease, [factor](Vec2 from) { return from * factor; });
+    const auto read = [](Node& node) { return Vec2(node.getScaleX(), node.getScaleY()); };
+    const auto goal = [scale](Vec2) { return scale; };
+    return glide(seconds, ease, read, goal, [](Node& node, Vec2 value) { node.setScale(value.x, value.y); });
 }
 
 ActionPtr rotateBy(float seconds, float degrees, Ease ease) {
-    return glideRotation(seconds, ease, [degrees](float from) { return from + degrees; });
-}
-
-ActionPtr rotateTo(float seconds, float degrees, Ease ease) {
-    return glideRotation(seconds, ease, [degrees](float from) { return from + std::remainder(degrees - from, 360.f); });
+    const auto goal = [degrees](float from) { return from + degrees; };
+    return glide(seconds, ease, std::mem_fn(&Node::getRotation), goal, std::mem_fn(&Node::setRotation));
 }
 
 ActionPtr fadeTo(float seconds, int opacity, Ease ease) {
@@ -265,26 +201,14 @@ ActionPtr fadeOut(float seconds) {
     return fadeTo(seconds, 0);
 }
 
-ActionPtr tintTo(float seconds, Color color) {
-    return timed(seconds, Ease::kLinear, Tint{color});
-}
-
-ActionPtr tween(float seconds, std::function<void(float)> apply, Ease ease) {
-    return timed(seconds, ease, Tween{std::move(apply)});
-}
-
 ActionPtr delay(float seconds) {
-    return tween(seconds, nullptr);
+    return timed(seconds, Ease::kLinear, Wait{});
 }
 
 ActionPtr call(std::function<void()> closure) {
     return instant([closure = std::move(closure)](Node&) {
         if (closure) closure();
     });
-}
-
-ActionPtr place(Vec2 position) {
-    return instant([position](Node& node) { node.setPosition(position); });
 }
 
 ActionPtr show() {
@@ -301,10 +225,6 @@ ActionPtr removeSelf() {
 
 ActionPtr sequence(std::vector<ActionPtr> steps) {
     return make<Sequence>(std::move(steps));
-}
-
-ActionPtr together(std::vector<ActionPtr> actions) {
-    return make<Together>(actions);
 }
 
 ActionPtr repeat(ActionPtr action, int times) {

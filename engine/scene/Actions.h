@@ -38,27 +38,19 @@ ActionPtr moveBy(float seconds, Vec2 offset, Ease ease = Ease::kLinear);
 ActionPtr moveTo(float seconds, Vec2 position, Ease ease = Ease::kLinear);
 ActionPtr scaleTo(float seconds, float scale, Ease ease = Ease::kLinear);
 ActionPtr scaleTo(float seconds, Vec2 scale, Ease ease = Ease::kLinear);
-ActionPtr scaleBy(float seconds, float factor, Ease ease = Ease::kLinear);
 ActionPtr rotateBy(float seconds, float degrees, Ease ease = Ease::kLinear);
-/// Takes the shorter way round.
-ActionPtr rotateTo(float seconds, float degrees, Ease ease = Ease::kLinear);
 ActionPtr fadeTo(float seconds, int opacity, Ease ease = Ease::kLinear);
 ActionPtr fadeIn(float seconds);
 ActionPtr fadeOut(float seconds);
-ActionPtr tintTo(float seconds, Color color);
-/// Calls `apply` each step with the eased progress, the last time with 1.
-ActionPtr tween(float seconds, std::function<void(float)> apply, Ease ease = Ease::kLinear);
 ActionPtr delay(float seconds);
 
 ActionPtr call(std::function<void()> closure);
-ActionPtr place(Vec2 position);
 ActionPtr show();
 ActionPtr hide();
 ActionPtr removeSelf();
 
 /// When a step stops the action or removes the node, the instant steps right after it still run.
 ActionPtr sequence(std::vector<ActionPtr> steps);
-ActionPtr together(std::vector<ActionPtr> actions);
 ActionPtr repeat(ActionPtr action, int times);
 /// Carries leftover time into the next round; an instant action runs once a step.
 ActionPtr forever(ActionPtr action);

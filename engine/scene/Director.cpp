@@ -188,11 +188,9 @@ std::vector<RefPtr<Node>> Director::getTouchClaimers() const {
 }
 
 void Director::setTextFocus(Node* node) {
-    const RefPtr<Node> old = m_textFocus.lock();
-    if (old == node) return;
+    if (m_textFocus.get() == node) return;
     m_textFocus = node;
     if (m_window) m_window->setTextInput(node != nullptr);
-    if (old) old->onTextFocusLost();
 }
 
 void Director::typeText(std::string_view text) {

@@ -33,10 +33,9 @@ struct Registry {
     int dispatchDepth = 0;
     bool hasRemoved = false;
 
-    Events::ListenerId add(Node* owner, std::string_view name, EventHandler handler, Hearing hearing) {
+    void add(Node* owner, std::string_view name, EventHandler handler, Hearing hearing) {
         listeners.push_back(
-            std::make_unique<Listener>(Listener{nextId, std::string(name), owner, hearing, std::move(handler)}));
-        return nextId++;
+            std::make_unique<Listener>(Listener{nextId++, std::string(name), owner, hearing, std::move(handler)}));
     }
 
     template <typename Predicate>
@@ -81,12 +80,8 @@ void Events::post(std::string_view name, std::any data) {
     all.sweep();
 }
 
-Events::ListenerId Events::add(std::string_view name, EventHandler handler) {
-    return registry().add(nullptr, name, std::move(handler), Hearing::kAlways);
-}
-
-void Events::remove(ListenerId id) {
-    registry().removeIf([id](const Listener& listener) { return listener.id == id; });
+void Events::add(std::string_view name, EventHandler handler) {
+    registry().add(nullptr, name, std::move(handler), Hearing::kAlways);
 }
 
 void Events::removeNamed(std::string_view name) {

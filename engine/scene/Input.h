@@ -8,7 +8,6 @@ namespace engine {
 struct Touch {
     Vec2 location;
     Vec2 previous;
-    Vec2 start;
 
     Vec2 delta() const { return location - previous; }
 };

@@ -13,11 +13,6 @@ void Label::setText(std::string_view text) {
     layOut();
 }
 
-void Label::setStyle(const TextStyle& style) {
-    m_style = style;
-    layOut();
-}
-
 void Label::setOutline(Color color, float width) {
     m_style.outlineColor = color;
     m_style.outlineWidth = width;
@@ -33,16 +28,9 @@ void Label::setBox(Size box) {
     layOut();
 }
 
-void Label::setMaxWidth(float width) {
-    m_maxWidth = width;
-    layOut();
-}
-
 void Label::layOut() {
     if (m_box.width > 0 && m_box.height > 0) {
         m_block.fit(m_text, m_style.size, m_box);
-    } else if (m_maxWidth > 0) {
-        m_block.fit(m_text, m_style.size, {m_maxWidth, 0});
     } else {
         m_block.layOut(m_text, m_style.size, m_box.width);
     }

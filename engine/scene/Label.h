@@ -14,16 +14,11 @@ public:
 
     const std::string& getText() const { return m_text; }
     void setText(std::string_view text);
-    const TextStyle& getStyle() const { return m_style; }
-    void setStyle(const TextStyle& style);
-    void setTextColor(Color color) { m_style.color = color; }
     void setOutline(Color color, float width);
     void setShadow(Color color, Vec2 offset);
 
     /// The text wraps at the box's width. With a height too, it shrinks until it fits and is centred vertically.
     void setBox(Size box);
-    /// The text stays on its lines and shrinks when it would be wider.
-    void setMaxWidth(float width);
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
@@ -34,7 +29,6 @@ private:
     std::string m_text;
     TextStyle m_style;
     Size m_box;
-    float m_maxWidth = 0;
     TextBlock m_block;
 };
 

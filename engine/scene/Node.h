@@ -156,7 +156,6 @@ public:
     void after(float seconds, std::function<void()> closure, int tag = kNoTag);
     void stopActionByTag(int tag);
     void stopAllActions();
-    bool hasAction(int tag) const;
     int countRunningActions() const;
 
     /// Calls back every `interval` seconds (0: every step) with the time since the last call, `repeat` + 1 times.
@@ -164,7 +163,6 @@ public:
     void schedule(std::string_view key, float interval, std::function<void(float)> callback, int repeat = kForever);
     void unschedule(std::string_view key);
     void unscheduleAll();
-    bool isScheduled(std::string_view key) const;
 
     /// Ties a closure that comes back later to this node: it does nothing once the node is gone or has left the scene.
     template <typename F>
@@ -191,12 +189,10 @@ public:
 
     /// Calls back every `interval` seconds, whatever the time scale, with the device's tilt in g (x to the right).
     void listenToTilt(float interval, std::function<void(Vec2)> callback);
-    void stopListeningToTilt();
 
     /// Typed text comes here while the node has the director's text focus.
     virtual void onText(std::string_view) {}
     virtual void onEditKey(EditKey) {}
-    virtual void onTextFocusLost() {}
 
     NodeAttachment* getAttachment() const { return m_attachment; }
     void setAttachment(RefPtr<NodeAttachment> attachment);

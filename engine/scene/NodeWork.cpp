@@ -51,11 +51,6 @@ void Node::stopAllActions() {
     dropStopped();
 }
 
-bool Node::hasAction(int tag) const {
-    return std::any_of(m_actions.begin(), m_actions.end(),
-                       [tag](const auto& running) { return !running->stopped && running->tag == tag; });
-}
-
 int Node::countRunningActions() const {
     return static_cast<int>(
         std::count_if(m_actions.begin(), m_actions.end(), [](const auto& running) { return !running->stopped; }));
@@ -80,10 +75,6 @@ void Node::unscheduleAll() {
     dropStopped();
 }
 
-bool Node::isScheduled(std::string_view key) const {
-    return findTimer(key) != nullptr;
-}
-
 Node::Timer* Node::findTimer(std::string_view key) const {
     for (const auto& timer : m_timers) {
         if (!timer->stopped && timer->key == key) return timer.get();
@@ -92,13 +83,9 @@ Node::Timer* Node::findTimer(std::string_view key) const {
 }
 
 void Node::listenToTilt(float interval, std::function<void(Vec2)> callback) {
-    stopListeningToTilt();
+    unschedule(kTiltKey);
     schedule(kTiltKey, interval, [callback = std::move(callback)](float) { callback(director().getTilt()); });
     findTimer(kTiltKey)->ignoresTimeScale = true;
-}
-
-void Node::stopListeningToTilt() {
-    unschedule(kTiltKey);
 }
 
 void Node::dropStopped() {

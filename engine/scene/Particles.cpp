@@ -115,13 +115,6 @@ void Particles::purgeCache() {
     g_recipes.clear();
 }
 
-void Particles::restart() {
-    m_particles.clear();
-    m_age = m_owed = 0;
-    m_emitting = true;
-    m_started = false;
-}
-
 int Particles::countParticles() const {
     return static_cast<int>(m_particles.size());
 }
@@ -132,7 +125,6 @@ void Particles::animate(float dt) {
         for (float passed = 0; passed < m_recipe->warmUp; passed += kWarmUpStep) simulate(kWarmUpStep);
     }
     simulate(dt);
-    if (m_RemovesWhenDone && !m_emitting && m_particles.empty()) removeFromParent();
 }
 
 void Particles::simulate(float dt) {

@@ -38,9 +38,7 @@ public:
     static void purgeCache();
 
     void stopEmitting() { m_emitting = false; }
-    void restart();
     int countParticles() const;
-    PROPERTY(bool, RemovesWhenDone);
 
 protected:
     void animate(float dt) override;

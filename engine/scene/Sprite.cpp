@@ -19,8 +19,7 @@ void Sprite::setTextureRect(const Rect& part) {
 
 void Sprite::draw(Renderer& renderer, const DrawState& state) {
     const Size size = getContentSize();
-    const Rect area =
-        Rect::around(size.centre(), {m_FlippedX ? -size.width : size.width, m_FlippedY ? -size.height : size.height});
+    const Rect area = Rect::around(size.centre(), {m_FlippedX ? -size.width : size.width, size.height});
     const DrawState blended{state.transform, state.color, m_Blend};
     if (m_Borders) {
         renderer.drawSliced(m_shown, *m_Borders, area, blended);

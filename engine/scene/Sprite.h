@@ -23,7 +23,6 @@ public:
     /// With borders the sprite is a nine-slice: they keep their size when the content size changes.
     PROPERTY(std::optional<Insets>, Borders);
     PROPERTY(bool, FlippedX);
-    PROPERTY(bool, FlippedY);
     PROPERTY(Blend, Blend, Blend::kNormal);
 
 protected:

@@ -22,7 +22,7 @@ std::vector<RefPtr<Node>> inOrderOfOffer(const DrawList& visible, Vec2 location)
 }  // namespace
 
 void TouchRouter::begin(const DrawList& visible, Vec2 location) {
-    m_touch = {location, location, location};
+    m_touch = {location, location};
     for (const RefPtr<Node>& node : inOrderOfOffer(visible, location)) {
         const TouchMode mode = node->getTouchMode();
         if (mode == TouchMode::kOff || !node->isRunning() || node->isPaused() || !node->onTouchBegan(m_touch)) continue;

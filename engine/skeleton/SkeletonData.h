@@ -42,7 +42,7 @@ public:
     /// Like load, from the files' texts and without the cache.
     static std::shared_ptr<const SkeletonData> parse(std::string_view name, std::string_view json,
                                                      std::string_view atlas);
-    /// Live nodes keep their data.
+    /// Forgets the data that nothing else holds.
     static void purgeCache();
 
     const Animation* findAnimation(std::string_view animation) const;

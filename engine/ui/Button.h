@@ -17,7 +17,6 @@ public:
     /// Without a pressed or a disabled picture the normal one is shown darker.
     void setPressedPicture(std::string_view file) { m_pressedPicture = Skin::load(file); }
     void setDisabledPicture(std::string_view file) { m_disabledPicture = Skin::load(file); }
-    Look getLook() const { return m_look; }
     void setLook(Look look);
 
     /// The scale of the picture, and how far the children move down, while the button looks pressed.

@@ -90,12 +90,6 @@ void ScrollView::glideTo(float offset) {
     m_target = std::clamp(offset, 0.f, getScrollRange());
 }
 
-void ScrollView::jumpToShow(const Node* descendant) {
-    const Vec2 fromCentre =
-        toLocal(descendant->toWorld(descendant->getContentSize().centre())) - getContentSize().centre();
-    jumpTo(m_offset + (m_horizontal ? fromCentre.x : -fromCentre.y));
-}
-
 void ScrollView::stopGliding() {
     m_speed = 0;
     m_target.reset();

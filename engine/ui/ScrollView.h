@@ -50,8 +50,6 @@ public:
     void jumpToStart() { jumpTo(0); }
     void jumpToEnd() { jumpTo(getScrollRange()); }
     void glideTo(float offset);
-    /// Jumps so that this descendant is as near to the view's centre as the ends allow.
-    void jumpToShow(const Node* descendant);
     /// Only the way back from beyond an end is still made.
     void stopGliding();
 

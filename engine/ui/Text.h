@@ -30,11 +30,9 @@ public:
 
     static RefPtr<Text> create(std::string_view text, const TextStyle& style);
 
-    const TextStyle& getStyle() const { return m_style; }
     void setStyle(const TextStyle& style);
     void setFontSize(float size);
     void setAlign(TextAlign align) { m_style.align = align; }
-    void setTextColor(Color color) { m_style.color = color; }
     PROPERTY(VerticalAlign, VerticalAlign, VerticalAlign::kMiddle);
 
     /// A width or height of 0 follows the text.

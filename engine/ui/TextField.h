@@ -41,7 +41,6 @@ protected:
     void onTapped() override { beginEditing(); }
     void onTextChanged() override;
     void onContentSizeChanged() override;
-    void onExit() override { endEditing(); }
     void draw(Renderer& renderer, const DrawState& state) override;
 
 private:

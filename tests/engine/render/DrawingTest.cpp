@@ -90,15 +90,14 @@ TEST_F(DrawingTest, MissingAndDamagedFilesAreNamedAndGiveEmptyNodes) {
         EXPECT_THAT(reportedMissing(), HasSubstr(name));
 }
 
-TEST_F(DrawingTest, AnEmitterRunsForItsDurationAndMayThenRemoveItself) {
+TEST_F(DrawingTest, AnEmitterRunsForItsDurationAndItsParticlesForTheirLife) {
     writeResource("puff.plist", plist(entry("picture", "flag.png") + entry("duration", "1") + entry("rate", "10") +
                                       entry("burst", "5") + entry("life", "2")));
     const RefPtr<Particles> puff = scene().add(Particles::create("puff.plist"));
-    puff->setRemovesWhenDone(true);
     wait(1.5f);
     EXPECT_NEAR(puff->countParticles(), 15, 1);
     wait(2);
-    EXPECT_FALSE(puff->isRunning());
+    EXPECT_EQ(puff->countParticles(), 0);
 }
 
 TEST_F(DrawingTest, TextWrapsBetweenWordsAndShrinksIntoItsBox) {

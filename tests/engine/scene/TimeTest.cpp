@@ -36,7 +36,6 @@ TEST_F(TimeTest, AnIntervalFiresAfterOneIntervalOnceMoreThanItsRepeatCountAndIsN
     EXPECT_THAT(elapsed, ElementsAre(FloatNear(0.5f, 1e-4f)));
     wait(5);
     EXPECT_EQ(elapsed.size(), 3u);
-    EXPECT_FALSE(m_node->isScheduled("tick"));
 }
 
 TEST_F(TimeTest, ACallbackMayUnscheduleItself) {
@@ -91,9 +90,9 @@ TEST_F(TimeTest, MovesAddUp) {
 
 TEST_F(TimeTest, WorkOnANodeOutsideTheSceneWaitsButCounts) {
     const auto outside = Node::create();
-    outside->after(0.1f, m_count, 3);
+    outside->after(0.1f, m_count);
     wait(1);
-    EXPECT_TRUE(outside->hasAction(3));
+    EXPECT_EQ(outside->countRunningActions(), 1);
     scene().addChild(outside);
     wait(0.1f);
     EXPECT_EQ(m_calls, 1);

@@ -16,7 +16,6 @@ public:
     void start(std::function<void()> onDone = nullptr);
     /// Skips to the exact values. Does nothing when no count is running.
     void finish();
-    bool isCounting() const { return m_counting; }
 
 private:
     struct Counter {
