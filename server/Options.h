@@ -34,6 +34,8 @@ struct Options {
     std::function<std::chrono::milliseconds()> raceClock = steadyTime;
     /// The referee gets no thread: the embedding program turns it, through GameServer::races().
     bool racesByHand = false;
+    /// Runs on a request's thread before it is answered. A tool plays a slow link by blocking in it.
+    std::function<void()> beforeAnswer;
     /// Makes summons, draws and the computer players' scores repeatable. It has no bearing on tokens or salts.
     std::optional<std::uint64_t> seed;
     /// Hashes passwords with the least effort that libsodium allows. For tests only.

@@ -19,6 +19,12 @@ struct Field {
 
 constexpr int kLevelsInCardCode = 10;
 
+void doEveryDeed(Account& account, int times) {
+    using server::Deed;
+    for (int deed = static_cast<int>(Deed::Runs); deed <= static_cast<int>(Deed::TasksClaimed); ++deed)
+        account.today.deeds[static_cast<Deed>(deed)] = times;
+}
+
 const std::map<std::string, Field> kFields{
     {"guide", {[](Account& a) -> int& { return a.guideId; }}},
     {"coin", {[](Account& a) -> int& { return a.coin; }}},
@@ -34,6 +40,7 @@ const std::map<std::string, Field> kFields{
     {"level", {[](Account& a) -> int& { return a.roles[a.roleId]; }}},
     {"hp", {[](Account& a) -> int& { return a.attributes[server::attribute::kHp]; }}},
     {"stages", {.write = [](Account& a, int count) { a.clearStages(count); }}},
+    {"deeds", {.write = doEveryDeed}},
     {"item", {.write = [](Account& a, int item) { ++a.items[item]; }}},
     {"card", {.write = [](Account& a, int code) { a.addCard(code / kLevelsInCardCode, code % kLevelsInCardCode); }}},
     {"red", {[](Account& a) -> int& { return a.equipped[0]; }}},
@@ -102,7 +109,8 @@ constexpr auto kNothing = Step::Needs::kNothing;
 constexpr Step kSteps[] = {
     {"account", "NAME [KEY=N...]",
      "makes an account past the tutorial, password secret1; keys: guide coin diamond power rank-score chapter best "
-     "week-best play-mode sensitivity role level hp stages item card (id x 10 + level) red yellow blue (marks, from 1)",
+     "week-best play-mode sensitivity role level hp stages deeds (of each kind, today) item card (id x 10 + level) red "
+     "yellow blue (marks, from 1)",
      createAccount, kNothing},
     {"edit-account", "NAME KEY=N...", "changes an account on the server", editAccount, kNothing},
     {"expect-account", "NAME KEY=N...", "checks what the server holds", expectAccount, kNothing},

@@ -10,6 +10,7 @@ LocalServer::LocalServer(const std::string& folder, uint64_t seed)
                 .clock = engine::Clock::seconds,
                 .raceClock = [] { return std::chrono::milliseconds(engine::Clock::microseconds() / 1000); },
                 .racesByHand = true,
+                .beforeAnswer = [this] { m_holdsReplies.wait(true); },
                 .seed = seed,
                 .cheapPasswordHashes = true} {
     start();
@@ -25,6 +26,11 @@ void LocalServer::start() {
 host::ServerAddresses LocalServer::addresses() const {
     const std::string prefix = m_options.listenAddress + ":";
     return {prefix + std::to_string(m_options.port), prefix + std::to_string(m_options.pvpPort)};
+}
+
+void LocalServer::holdReplies(bool held) {
+    m_holdsReplies = held;
+    m_holdsReplies.notify_all();
 }
 
 server::Service& LocalServer::service() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,11 @@ public:
     static constexpr const char* kPassword = "secret1";
 
     LocalServer(const std::string& folder, uint64_t seed);
+    ~LocalServer() { holdReplies(false); }
+
+    /// While replies are held, requests wait at the server's door. Let them go before stopping it.
+    void holdReplies(bool held);
+    bool holdsReplies() const { return m_holdsReplies; }
 
     void start();
     void stop() { m_running.reset(); }
@@ -26,6 +32,7 @@ public:
     server::RaceServer* races() { return m_running ? &m_running->races() : nullptr; }
 
 private:
+    std::atomic<bool> m_holdsReplies = false;
     server::Options m_options;
     std::unique_ptr<server::GameServer> m_running;
 };

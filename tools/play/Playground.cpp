@@ -138,6 +138,7 @@ LinkState Playground::lookAtLink() {
 
 void Playground::awaitReplies() {
     while (m_waitsForReplies && HttpClient::anyPending()) {
+        if (m_server && m_server->holdsReplies()) return;
         std::this_thread::sleep_for(kReplyPoll);
         director().settle();
     }

@@ -25,6 +25,11 @@ void startRival(Playground& game, const Line& line) {
     game.startRival(line.folder / line.word(0));
 }
 
+void holdReplies(Playground& game, const Line& line) {
+    if (line.word(0) != "hold" && line.word(0) != "release") throw Failure("replies are held or released");
+    game.server().holdReplies(line.word(0) == "hold");
+}
+
 void cutLinks(Playground& game, const Line&) {
     if (server::RaceServer* referee = game.server().races()) referee->dropAll();
     game.step();
@@ -42,6 +47,8 @@ constexpr Step kSteps[] = {
     {"server", "stop | start", "takes the server down or brings it back", switchServer, Step::Needs::kNothing},
     {"rival", "FILE", "starts a second game that plays that file on this server, in step with this one", startRival,
      Step::Needs::kNothing},
+    {"replies", "hold | release", "has the server keep its replies back while game time passes, or send them",
+     holdReplies},
     {"cut-link", "", "has the referee of races close its connections", cutLinks},
     {"away", "SECONDS", "sends the game to the background for that long", goAway},
     {"restart", "", "closes the game and starts it again in a new process",

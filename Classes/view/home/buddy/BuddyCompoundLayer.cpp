@@ -10,6 +10,7 @@
 #include "view/home/buddy/BuddyEvents.h"
 #include "view/home/buddy/BuddySlots.h"
 #include "view/home/buddy/BuddyTrade.h"
+#include "view/home/common/AssetIcon.h"
 #include "view/home/common/WidgetHelpers.h"
 
 using namespace engine;
@@ -50,8 +51,7 @@ bool BuddyCompoundLayer::loadUI() {
     find("m_buddyLeftImg")->setOnTap([this] { touchEventChooseImg(ListType::kLeft); });
     find("m_buddyRightImg")->setOnTap([this] { touchEventChooseImg(ListType::kRight); });
     onTap("m_compoundBtn", [this] { fuse(); });
-    onTap(
-        "m_backButtonBtn", [this] { leave(); }, TapSound::kClose);
+    onTap("m_backButtonBtn", std::bind_front(&BuddyCompoundLayer::leave, this), TapSound::kClose);
     for (const auto& [place, widgets] : kPlaces) onTap(widgets.lookButton, [this, looked = place] { look(looked); });
     listen(buddy_event::kPairChosen, [this] { onChooseBuddy(); });
     return true;
@@ -113,8 +113,7 @@ void BuddyCompoundLayer::setCompoundCost() {
     if (!priced) return;
     const SummonBuddyInfo& prices = *SummonBuddyInfo::getInstance();
     const int costType = prices.getCompoundCostType(level);
-    if (costType == asset::kCoin) setPicture("m_costImg", "UI_main_gold.png");
-    if (costType == asset::kDiamond) setPicture("m_costImg", "UI_main_diamond.png");
+    if (costType == asset::kCoin || costType == asset::kDiamond) setPicture("m_costImg", assetIcon(costType));
     setNumber("m_costNumLab", prices.getCompoundCostNum(level));
 }
 

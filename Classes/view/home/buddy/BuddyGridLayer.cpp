@@ -4,6 +4,7 @@
 #include <map>
 
 #include "model/GameEnums.h"
+#include "view/home/common/WidgetHelpers.h"
 
 using namespace engine;
 
@@ -37,7 +38,7 @@ void BuddyGridLayer::showBuddies(Buddies buddies) {
     sortBuddyList(m_buddies);
     stackBuddies();
     m_pages->removeAllItems();
-    m_pages->setPageIndex(0);
+    MyPageView::setPageIndex(m_pages, 0);
     refreshBuddyList();
     preloadBuddyList();
     initState();

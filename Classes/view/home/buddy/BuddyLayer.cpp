@@ -46,8 +46,7 @@ bool BuddyLayer::loadUI() {
     onTap("m_getBuddyBtn", [this] { openSummon(); });
     onTap("m_buddyListBtn", [this] { open(BuddyListLayer::create()); });
     onTap("m_buddyCompoundBtn", [this] { open(BuddyCompoundLayer::create()); });
-    onTap(
-        "m_backButtonBtn", [this] { leave(); }, TapSound::kClose);
+    onTap("m_backButtonBtn", std::bind_front(&BuddyLayer::leave, this), TapSound::kClose);
     for (const auto& [color, widgets] : kSlots) {
         onTap(widgets.chooseButton, [this, picked = color] { openPicker(picked); });
         addSign(find(widgets.chooseButton));

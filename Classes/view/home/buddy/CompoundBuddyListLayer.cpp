@@ -25,8 +25,8 @@ bool CompoundBuddyListLayer::init() {
 
 bool CompoundBuddyListLayer::loadUI() {
     if (!loadGrid("BuddyListLayer.json")) return false;
-    onTap(
-        "m_backButtonBtn", [this] { setVisible(false); }, TapSound::kClose);
+    const Tap hide = [this] { setVisible(false); };
+    onTap("m_backButtonBtn", hide, TapSound::kClose);
     showParentOf("m_buddySellBtn", false);
     showParentOf("m_buddySellCancelBtn", false);
     setShown("fusionHint", true);

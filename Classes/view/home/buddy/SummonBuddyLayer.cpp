@@ -82,8 +82,7 @@ int failSummon(const char* reason) {
 
 bool SummonBuddyLayer::loadUI() {
     if (!loadLayout("SummonBuddyLayer.json")) return false;
-    onTap(
-        "m_backButtonBtn", [this] { leave(); }, TapSound::kClose);
+    onTap("m_backButtonBtn", std::bind_front(&SummonBuddyLayer::leave, this), TapSound::kClose);
     find("integralIconImg")->setOnTap([this] { showItemInfo(ItemDescriptionLayer::kRankScoreEntry); });
     for (const Offer& offer : kOffers) {
         Widget* button = find(offer.button);
@@ -207,6 +206,8 @@ void SummonBuddyLayer::finishShow(int id, int level) {
     m_glow->setVisible(false);
     m_showPanel->setVisible(false);
     m_showPanelCopy->setVisible(false);
+    // The greeting would fade right over the card's skill text.
+    TextFloatLabelLayer::getInstance()->hide();
     BigBuddyLayer::getInstance()->showBigBuddy(id, level, true);
     removeNewBuddy();
 }

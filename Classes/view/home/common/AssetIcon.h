@@ -14,3 +14,7 @@ inline std::string assetIcon(int assetType) {
         default: return "";
     }
 }
+
+inline bool hasAssetIcon(int type) {
+    return !assetIcon(type).empty();
+}

@@ -76,8 +76,7 @@ bool LevelUpLayer::loadUI() {
     onTap("m_useBtn", [this] { useShownRole(); });
     onTap("m_buyBtn", [this] { buy(); });
     onTap("m_levelUpBtn", [this] { upgrade(); });
-    onTap(
-        "m_backButtonBtn", [this] { leave(); }, TapSound::kClose);
+    onTap("m_backButtonBtn", std::bind_front(&LevelUpLayer::leave, this), TapSound::kClose);
     find("m_arrowLeftBtn")->setOnTap([this] { chooseNeighbour(-1); });
     find("m_arrowRightBtn")->setOnTap([this] { chooseNeighbour(1); });
     find("integralIconImg")->setOnTap([this] { showItemInfo(ItemDescriptionLayer::kRankScoreEntry); });

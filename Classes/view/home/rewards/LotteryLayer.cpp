@@ -82,6 +82,10 @@ void recordDraw(LotteryPal page, ExtractType type) {
     AssetsLayer::getInstance()->refreshAssets();
 }
 
+void onTouchEventLotteryItemImg(Widget* prize) {
+    LotteryLayer::checkLotteryItem(prize->getTag());
+}
+
 }  // namespace
 
 bool LotteryLayer::init() {
@@ -90,13 +94,11 @@ bool LotteryLayer::init() {
 
 bool LotteryLayer::loadUI() {
     if (!loadLayout("LotteryLayer.json")) return false;
-    onTap(
-        "m_backButtonBtn", [this] { leave(); }, TapSound::kClose);
+    onTap("m_backButtonBtn", std::bind_front(&LotteryLayer::leave, this), TapSound::kClose);
     onTap("m_extract1Btn", [this] { extract(ExtractType::kOne); });
     onTap("m_extract5Btn", [this] { extract(ExtractType::kFive); });
     for (const Page& page : kPages)
-        onTap(
-            page.tab, [this, &page] { chooseLotteryPal(page.id); }, TapSound::kPage);
+        onTap(page.tab, std::bind_front(&LotteryLayer::chooseLotteryPal, this, page.id), TapSound::kPage);
     return true;
 }
 
@@ -122,7 +124,7 @@ void LotteryLayer::initWidget() {
         for (int place = 1; place <= LotteryInfo::kEntryCount; ++place) {
             Widget* prize = find(QelFormat("%s/item%dImg", page.prizes, place));
             prize->setTag(page.entryOffset + place);
-            prize->setOnTap([](Widget* tapped) { checkLotteryItem(tapped->getTag()); });
+            prize->setOnTap(onTouchEventLotteryItemImg);
         }
     }
 }
@@ -192,8 +194,7 @@ void LotteryLayer::onDrawn() {
     refreshFreeLabel();
     m_box->setAnimation(kOpenTrack, "EffectIn", false);
     setShown("m_itemLightSpineImg", true);
-    after(
-        kBoxOpeningSeconds, [this] { startShow(); }, kShowActionTag);
+    after(kBoxOpeningSeconds, std::bind_front(&LotteryLayer::startShow, this), kShowActionTag);
 }
 
 void LotteryLayer::startShow() {

@@ -64,12 +64,10 @@ bool ShopLayer::init(BuyPal tab) {
 
 bool ShopLayer::loadUI() {
     if (!loadLayout("ShopLayer.json")) return false;
-    onTap(
-        "m_backButtonBtn", [this] { leave(); }, TapSound::kClose);
+    onTap("m_backButtonBtn", std::bind_front(&ShopLayer::leave, this), TapSound::kClose);
     onTap("m_lotteryBtn", [this] { openLottery(); });
     for (const Tab& tab : kTabs)
-        onTap(
-            tab.button, [this, &tab] { showBuyPal(tab.id); }, TapSound::kPage);
+        onTap(tab.button, std::bind_front(&ShopLayer::showBuyPal, this, tab.id), TapSound::kPage);
     for (int offer = 1; offer <= ShopInfo::kOfferCount; ++offer) {
         onTap(QelFormat("m_goldBuyBtn%d", offer), [this, offer] { buyCoin(offer); });
         onTap(QelFormat("m_powerBuyBtn%d", offer), [this, offer] { buyPower(offer); });

@@ -31,18 +31,12 @@ Player& player() {
     return *Player::getInstance();
 }
 
-bool hasToast(int rewardType) {
-    return rewardType == asset::kPower || rewardType == asset::kCoin || rewardType == asset::kDiamond ||
-           rewardType == asset::kRankScore;
-}
-
 }  // namespace
 
 bool TaskLayer::init() {
     if (!loadLayout("TaskLayer.json")) return false;
     onTap("m_ensureBtn", [this] { collect(); });
-    onTap(
-        "m_closeBtn", [this] { leave(); }, TapSound::kClose);
+    onTap("m_closeBtn", std::bind_front(&TaskLayer::leave, this), TapSound::kClose);
     GuideNodeLayer::showAt(kClaimSteps, find("m_ensureBtn"));
     return true;
 }
@@ -116,7 +110,7 @@ void TaskLayer::collect() {
 
 void TaskLayer::onCollected(int rewardType, int amount) {
     if (GuideNodeLayer::advanceFrom(kClaimSteps)) GuideNodeLayer::show(find("m_closeBtn"));
-    if (hasToast(rewardType)) TextFloatLabelLayer::getInstance()->showItem(rewardType, amount);
+    if (hasAssetIcon(rewardType)) TextFloatLabelLayer::getInstance()->showItem(rewardType, amount);
     refreshTaskInfo();
 }
 

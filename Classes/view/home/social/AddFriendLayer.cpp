@@ -57,11 +57,12 @@ void AddFriendLayer::attachLists() {
     const Widget* row = find("m_friendItemImg");
     const auto fillStranger = std::bind_front(&AddFriendLayer::fillStrangerRow, this);
     m_nearby.attach({find<ListView>("m_nearbyFriendListLvp"), row, &player().getNearbyFriendList(), &m_spinner,
-                     find("nobodyNearPal"), fillStranger});
+                     find("nobodyNearPal"), fillStranger, find("awaitNearbyPal")});
     m_found.attach({find<ListView>("m_searchFriendListLvp"), row, &player().getSearchFriendList(), &m_spinner, nullptr,
                     fillStranger});
     m_requests.attach({find<ListView>("m_friendRequestListLvp"), row, &player().getApplyFriendList(), &m_spinner,
-                       find("noRequestsPal"), std::bind_front(&AddFriendLayer::fillRequestRow, this)});
+                       find("noRequestsPal"), std::bind_front(&AddFriendLayer::fillRequestRow, this),
+                       find("awaitRequestsPal")});
 }
 
 void AddFriendLayer::onEnter() {

@@ -2,6 +2,7 @@
 
 #include "model/Player.h"
 #include "network/Network.h"
+#include "view/home/common/AssetIcon.h"
 #include "view/home/common/AssetsLayer.h"
 #include "view/home/common/MyUIHelper.h"
 #include "view/home/common/TextFloatLabelLayer.h"
@@ -87,6 +88,13 @@ void MailLayer::initState() {
     for (const Mailbox& box : kMailboxes) refreshMailList(box.type);
 }
 
+void MailLayer::fetchMail() {
+    Network::getInstance()->do_Mail_Req(whileOpen([this](const AckInfo& ack) {
+        if (!ack.succeeded()) return logRefusal("Mail", ack);
+        for (const Mailbox& box : kMailboxes) refreshMailList(box.type);
+    }));
+}
+
 void MailLayer::addPreloadTips() {
     m_spinner.addTo(find("m_mailFrameBgImg"));
 }
@@ -128,12 +136,7 @@ void MailLayer::delMail(MailType type, const MailListItem& mail) {
 }
 
 void MailLayer::showMailGetItem(const MailListItem& mail) {
-    switch (mail.itemType) {
-        case asset::kPower:
-        case asset::kCoin:
-        case asset::kDiamond:
-        case asset::kRankScore: TextFloatLabelLayer::getInstance()->showItem(mail.itemType, mail.itemNum);
-    }
+    if (hasAssetIcon(mail.itemType)) TextFloatLabelLayer::getInstance()->showItem(mail.itemType, mail.itemNum);
 }
 
 void MailLayer::touchEventItemBtn(MailType type, const List::Entry& mail) {

@@ -26,6 +26,8 @@ public:
         engine::Widget* emptyNote = nullptr;
         /// Fills a new row; places count from 1.
         std::function<void(engine::Widget* row, const Entry& entry, int place)> fillRow;
+        /// Shown until the first page is asked for, which is never when the server does not answer; optional.
+        engine::Widget* waitingNote = nullptr;
     };
 
     PagedList() = default;
@@ -43,7 +45,7 @@ public:
     bool isVisible() const { return view()->isVisible(); }
     void setVisible(bool visible) {
         view()->setVisible(visible);
-        refreshEmptyNote();
+        refreshNotes();
     }
 
     void addPage() {
@@ -54,7 +56,7 @@ public:
             m_setup.fillRow(row, entry, countRows());
         }
         m_started = true;
-        refreshEmptyNote();
+        refreshNotes();
     }
 
     /// Starts again with the first page, and stays scrolled as far as that page allows.
@@ -97,8 +99,9 @@ private:
         }
     }
 
-    void refreshEmptyNote() {
+    void refreshNotes() {
         if (m_setup.emptyNote) m_setup.emptyNote->setVisible(m_started && isVisible() && countRows() == 0);
+        if (m_setup.waitingNote) m_setup.waitingNote->setVisible(!m_started && isVisible());
     }
 
     Setup m_setup;

@@ -14,6 +14,7 @@ constexpr float kSecondsPerTurn = 1;
 
 void PreloadTips::addTo(Node* parent) {
     m_spinner = parent->add(Sprite::create("loadingIcon.png"), kZ);
+    m_spinner->setName("pageSpinner");
     m_spinner->setPosition(parent->getContentSize().width / 2, kHeight);
     m_spinner->run(act::forever(act::rotateBy(kSecondsPerTurn, 360)));
     show(false);

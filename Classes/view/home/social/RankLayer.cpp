@@ -65,7 +65,7 @@ bool RankLayer::loadUI() {
     if (!loadLayout("RankLayer.json")) return false;
     const Widget* row = find("m_rankListFrameImg");
     m_friends.attach({find<ListView>("m_friendRankListLvp"), row, &player().getFriendRankList(), &m_spinner, nullptr,
-                      std::bind_front(&RankLayer::fillFriendRow, this)});
+                      std::bind_front(&RankLayer::fillFriendRow, this), find("awaitFriendRankPal")});
     m_world.attach({find<ListView>("m_worldRankListLvp"), row, &player().getWorldRankList(), &m_spinner,
                     find("noWorldRankPal"), fillWorldRow});
     onTap("m_friendRankBtn", std::bind_front(&RankLayer::showTab, this, RankType::kFriends), TapSound::kPage);

@@ -1,8 +1,5 @@
 #include "SellCard_Req.pb.h"
-#include "model/GuideIds.h"
-#include "tests/Classes/network/HubTest.h"
-#include "tests/Classes/view/home/common/CommonUiTest.h"
-#include "tools/play/SceneQuery.h"
+#include "tests/Classes/view/home/FeatureScreenTest.h"
 #include "view/home/buddy/BigBuddyLayer.h"
 #include "view/home/buddy/BuddyCompoundLayer.h"
 #include "view/home/buddy/BuddyLayer.h"
@@ -18,16 +15,11 @@ using testing::HasSubstr;
 
 namespace {
 
-/// The buddy screens over a scripted server, whose replies arrive only when the test says.
-class BuddyScreensTest : public CommonUiTest {
+class BuddyScreensTest : public FeatureScreenTest {
 protected:
-    static constexpr float kPastWaitLayer = 10.5f;
-
     BuddyScreensTest() {
-        HttpHelper::setServerAddress(peer.address());
         player().setBag(100);
         player().setCoin(9000);
-        player().setGuidID(guide::kFinished);
     }
 
     /// Buddies of level 1, with marks from 1.
@@ -45,38 +37,12 @@ protected:
         for (const auto& buddy : player().getBuddyList()) marks.push_back(buddy->mark);
         return marks;
     }
-
-    template <typename Screen>
-    Screen* open(const RefPtr<Screen>& screen) {
-        scene().addChild(screen, 1);
-        finishExchanges();
-        wait(0.3f);
-        return screen;
-    }
-    void touch(const std::string& path) {
-        Node* node = play::findShown(path);
-        ASSERT_TRUE(node) << path;
-        tap(node);
-    }
-    static std::string read(const std::string& path) {
-        const Node* node = play::findShown(path);
-        return node ? play::textOf(*node) : "(not shown)";
-    }
-    void answer(const std::string& key, const std::string& reply) {
-        peer.answer(key, {.body = encode(key + "_Ack", reply), .held = true});
-    }
-    void deliver() {
-        peer.release();
-        finishExchanges();
-    }
-
-    ScriptedPeer peer;
 };
 
 TEST_F(BuddyScreensTest, PagesHoldEveryCardThatTheStackingRuleGivesAndAreBuiltOneAhead) {
     // Ten kinds would fit on two pages, but the first four never stack.
     own({5001, 5001, 5001, 5001, 5002, 5003, 5004, 5005, 5006, 5007, 5008, 5009, 5010, 5010});
-    const auto* pages = open(BuddyListLayer::create())->find<PageView>("m_buddyListPvp");
+    const auto* pages = open<BuddyListLayer>()->find<PageView>("m_buddyListPvp");
     EXPECT_EQ(read("m_limitPageNumLab"), "3");
     EXPECT_EQ(read("buddyNumLabA"), "(not shown)");
     EXPECT_EQ(pages->countItems(), 2);
@@ -87,13 +53,12 @@ TEST_F(BuddyScreensTest, PagesHoldEveryCardThatTheStackingRuleGivesAndAreBuiltOn
 
 TEST_F(BuddyScreensTest, ALateSaleReplyRemovesWhatWasSentAndNotWhatIsSelectedNow) {
     own({5001, 5002, 5003, 5004});
-    open(BuddyListLayer::create());
-    answer("SellCard", "coin: 9500");
-    for (const char* path : {"m_buddySellBtn", "buddyBgImg[2]", "buddyBgImg[0]", "m_buddySellBtn"}) touch(path);
-    wait(kPastWaitLayer);
+    open<BuddyListLayer>();
+    for (const char* path : {"m_buddySellBtn", "buddyBgImg[2]", "buddyBgImg[0]"}) touch(path);
+    pressAndWaitInVain("m_buddySellBtn", "SellCard", "coin: 9500");
     for (const char* path : {"buddyBgImg[0]", "buddyBgImg[1]"}) touch(path);
     ASSERT_EQ(read("m_buddySellTipsNumLab"), "2");
-    deliver();
+    deliverLateReply();
 
     protodoc::SellCard_Req request;
     ASSERT_TRUE(request.ParseFromString(peer.asked().back().body));
@@ -104,37 +69,33 @@ TEST_F(BuddyScreensTest, ALateSaleReplyRemovesWhatWasSentAndNotWhatIsSelectedNow
 
 TEST_F(BuddyScreensTest, ASaleReplyAfterTheListHasClosedStillRemovesTheBuddies) {
     own({5001, 5002});
-    open(BuddyListLayer::create());
-    answer("SellCard", "coin: 9200");
-    for (const char* path : {"m_buddySellBtn", "buddyBgImg", "m_buddySellBtn"}) touch(path);
-    wait(kPastWaitLayer);
+    open<BuddyListLayer>();
+    for (const char* path : {"m_buddySellBtn", "buddyBgImg"}) touch(path);
+    pressAndWaitInVain("m_buddySellBtn", "SellCard", "coin: 9200");
     touch("m_backButtonBtn");
     ASSERT_TRUE(touchesGetThrough());
-    deliver();
+    deliverLateReply();
     EXPECT_THAT(ownedMarks(), ElementsAre(2));
 }
 
 TEST_F(BuddyScreensTest, AFusionReplyAfterTheScreenHasClosedStillReplacesThePair) {
     own({5001, 5001, 5001});
-    open(BuddyCompoundLayer::create());
-    answer("ComposeCard", "mark: 9 id: 5001 level: 2");
+    open<BuddyCompoundLayer>();
     touch("m_buddyLeftImg");
     EXPECT_EQ(read("m_buddyNumLab"), "3/100") << "no slot is filled";
-    for (const char* path : {"buddyBgImg", "m_compoundBtn"}) touch(path);
-    wait(kPastWaitLayer);
+    touch("buddyBgImg");
+    pressAndWaitInVain("m_compoundBtn", "ComposeCard", "mark: 9 id: 5001 level: 2");
     touch("m_backButtonBtn");
     EXPECT_FALSE(scene().findByName("m_buddyListPvp")) << "the picker goes with the screen";
-    deliver();
+    deliverLateReply();
     EXPECT_THAT(ownedMarks(), ElementsAre(2, 9));
 }
 
 TEST_F(BuddyScreensTest, ASummonReplyAfterTheScreenHasClosedAddsTheBuddyWithoutAShow) {
-    open(SummonBuddyLayer::create());
-    answer("ExtractionCard", "cards {mark: 4 id: 5008 level: 1}");
-    touch("m_goldSummonBtn");
-    wait(kPastWaitLayer);
+    open<SummonBuddyLayer>();
+    pressAndWaitInVain("m_goldSummonBtn", "ExtractionCard", "cards {mark: 4 id: 5008 level: 1}");
     touch("m_backButtonBtn");
-    deliver();
+    deliverLateReply();
     EXPECT_EQ(player().getRedBuddyList().size(), 1u);
     EXPECT_TRUE(touchesGetThrough());
     wait(5);
@@ -144,19 +105,56 @@ TEST_F(BuddyScreensTest, ASummonReplyAfterTheScreenHasClosedAddsTheBuddyWithoutA
 TEST_F(BuddyScreensTest, AFullBagRefusesASummonWithoutAskingTheServer) {
     own({5001, 5002});
     player().setBag(2);
-    open(SummonBuddyLayer::create());
+    open<SummonBuddyLayer>();
     touch("m_goldSummonBtn");
     finishExchanges();
     EXPECT_TRUE(play::isTextShown("bag is full"));
     EXPECT_TRUE(peer.asked().empty());
 }
 
+TEST_F(BuddyScreensTest, OnlyTheDiamondSummonIsReportedAndNoGreetingCoversTheCard) {
+    std::vector<HostBridge::Arguments> reports;
+    HostBridge::registerMethod(host_method::kOnPurchase, [&reports](const auto& arguments) {
+        reports.push_back(arguments);
+        return 0;
+    });
+    player().setDiamond(100);
+    open<SummonBuddyLayer>();
+    answer("ExtractionCard", "diamond: 100 cards {mark: 4 id: 5008 level: 1} cards {mark: 5 id: 5001 level: 1}");
+    for (const char* button : {"m_goldSummonBtn", "m_diamondSummonBtn"}) {
+        touch(button);
+        finishExchanges();
+        ASSERT_TRUE(stepUntil([] { return play::isTextShown("Zippit joins you"); })) << "the last card is shown";
+        tap(Vec2(320, 480));
+        EXPECT_TRUE(shown("equipBtn"));
+        EXPECT_FALSE(play::isTextShown("joins you"));
+        wait(0.5f);
+        touch("m_closeBtn");
+    }
+    const double price = SummonBuddyInfo::getInstance()->getSummonCostNum(summon_kind::kDiamond);
+    EXPECT_THAT(reports, ElementsAre(HostBridge::Arguments{"SummonBuddy_Diamond", 1, price}));
+}
+
+TEST_F(BuddyScreensTest, TheEquipButtonIsDoubledAtTheReducedScaleAndStaysInTheCorner) {
+    const auto equipButtonBox = [](bool reduced) {
+        const bool before = std::exchange(g_androidReductionSwitch, reduced);
+        BigBuddyLayer::destroyInstance();
+        const Rect box = BigBuddyLayer::getInstance()->find("equipBtn")->getBoundingBox();
+        g_androidReductionSwitch = before;
+        return box;
+    };
+    const Rect plain = equipButtonBox(false);
+    const Rect doubled = equipButtonBox(true);
+    EXPECT_EQ(doubled.width, 2 * plain.width);
+    EXPECT_EQ(doubled.x + doubled.width, windowSize().width - 10);
+}
+
 TEST_F(BuddyScreensTest, OverlappingShowsLeaveNoBuddyOnThePanel) {
-    const Widget* panel = open(SummonBuddyLayer::create())->find("m_spine");
+    const Widget* panel = open<SummonBuddyLayer>()->find("m_spine");
     const size_t fixtures = panel->getChildren().size();
     answer("ExtractionCard", "coin: 9000 cards {mark: 4 id: 5008 level: 1}");
     touch("m_goldSummonBtn");
-    deliver();
+    finishExchanges();
     wait(2.2f);
     ASSERT_EQ(panel->getChildren().size(), fixtures + 1);
 
@@ -172,9 +170,8 @@ TEST_F(BuddyScreensTest, TheTutorialLeadsThroughSummonAndEquipBackToTheMenu) {
     // More than a page of red buddies: the hand must stay on the page that is shown.
     own({5002, 5004, 5010, 5013, 5016, 5019, 5022});
     player().setGuidID(guide::kGetBuddy);
-    open(BuddyLayer::create());
+    open<BuddyLayer>();
     answer("ExtractionCard", "cards {mark: 8 id: 5025 level: 1}");
-    peer.release();
 
     const std::pair<const char*, int> road[] = {
         {"m_getBuddyBtn", guide::kSummonBuddy},    {"m_goldSummonBtn", guide::kEquipBuddy},
@@ -203,17 +200,18 @@ TEST_F(BuddyScreensTest, TheBigCardTakesItsOwnHintAlongWhenItCloses) {
 
 TEST_F(BuddyScreensTest, AnEmptyBookHasNoPages) {
     writeResource("BUDDY_INFO_T.json", "{}");
-    open(HandbookLayer::create());
+    open<HandbookLayer>();
     EXPECT_EQ(read("m_pageLab"), "0/0");
     EXPECT_EQ(read("m_unlockBuddyNumLab"), "0");
     EXPECT_FALSE(shown("m_arrowRightBtn"));
+    shot("album-empty");
 }
 
 TEST_F(BuddyScreensTest, TheLocalSummonFollowsTheTableAndReportsGapsInIt) {
     writeResource("SUMMON_BUDDY_INFO.json", R"({
         "1": {"2": 10000, "level": {"1": 10000}}, "2": {"1": 10000, "level": {"1": 10000}}, "3": {"1": 10000},
         "level": {"1": "5001"}})");
-    SummonBuddyLayer* screen = open(SummonBuddyLayer::create());
+    const auto screen = open<SummonBuddyLayer>();
     EXPECT_EQ(screen->summonBuddy(summon_kind::kGold), 0) << "its group has no buddies";
     EXPECT_EQ(screen->summonBuddy(summon_kind::kRankScore), -1) << "drawn, and left to the server to add";
     EXPECT_TRUE(player().getFirstDiamondSummon());
@@ -221,10 +219,14 @@ TEST_F(BuddyScreensTest, TheLocalSummonFollowsTheTableAndReportsGapsInIt) {
     EXPECT_THAT(logged(), HasSubstr("summonBuddy - summonLevelOdds"));
     EXPECT_EQ(screen->summonBuddy(summon_kind::kGrandDiamond), 0);
     EXPECT_THAT(logged(), HasSubstr("summonBuddy - summonType"));
+    player().setGuidID(guide::kStage1PickMode);
+    EXPECT_EQ(screen->summonBuddy(summon_kind::kGold), -1) << "a beginner's buddy does not come from the table";
 }
 
 TEST_F(BuddyScreensTest, TheCardEquipScreenMarksOneOfItsCards) {
-    const auto cards = open(make<CardEquipLayer>())->find<ScrollView>("m_cardChooseListSvp")->getItems();
+    const auto* screen = scene().add(make<CardEquipLayer>(), 1);
+    wait(0.5f);
+    const auto cards = screen->find<ScrollView>("m_cardChooseListSvp")->getItems();
     ASSERT_EQ(cards.size(), 25u);
     EXPECT_GE(cards.back()->getBoundingBox().y, 0);
     tap(cards[0]);

@@ -1,6 +1,6 @@
 #include "view/home/rewards/LevelUpLayer.h"
 
-#include "tests/Classes/view/home/rewards/RewardsTest.h"
+#include "tests/Classes/view/home/FeatureScreenTest.h"
 #include "util/RoleInfo.h"
 #include "view/home/rewards/RewardEvents.h"
 
@@ -10,7 +10,7 @@ using testing::IsEmpty;
 
 namespace {
 
-class LevelUpLayerTest : public RewardsTest {
+class LevelUpLayerTest : public FeatureScreenTest {
 protected:
     LevelUpLayerTest() {
         player().setRoleId(role::kFirst);

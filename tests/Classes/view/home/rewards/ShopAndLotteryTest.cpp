@@ -1,4 +1,4 @@
-#include "tests/Classes/view/home/rewards/RewardsTest.h"
+#include "tests/Classes/view/home/FeatureScreenTest.h"
 #include "tool/QelFormat.h"
 #include "util/JsonConfigUtil.h"
 #include "util/LotteryInfo.h"
@@ -23,7 +23,7 @@ namespace {
 constexpr const char* kFivePrizes = R"(coin: 9000 items {itemid: 2 itemnum: 1} items {itemid: 3 itemnum: 1}
     items {itemid: 5005 itemnum: 11} items {itemid: 4 itemnum: 1} items {itemid: 5 itemnum: 1})";
 
-class LotteryLayerTest : public RewardsTest {
+class LotteryLayerTest : public FeatureScreenTest {
 protected:
     LotteryLayerTest() {
         player().setCoin(9000);
@@ -38,8 +38,8 @@ protected:
     std::string drawnPicture() { return shown<Image>("m_extractItemImg")->getPictureName(); }
 };
 
-using ShopLayerTest = RewardsTest;
-using DrawnFiguresTest = RewardsTest;
+using ShopLayerTest = FeatureScreenTest;
+using DrawnFiguresTest = FeatureScreenTest;
 
 TEST_F(LotteryLayerTest, ShowsFivePrizesInTurnAndThenPopsThemUpOnce) {
     open<LotteryLayer>();

@@ -1,5 +1,5 @@
 #include "model/PlayerEvents.h"
-#include "tests/Classes/view/home/rewards/RewardsTest.h"
+#include "tests/Classes/view/home/FeatureScreenTest.h"
 #include "tool/QelFormat.h"
 #include "view/home/common/ItemShowLayer.h"
 #include "view/home/rewards/LoginGiftLayer.h"
@@ -11,9 +11,9 @@ using testing::ElementsAre;
 
 namespace {
 
-using TaskLayerTest = RewardsTest;
-using RewardLayerTest = RewardsTest;
-using LoginGiftLayerTest = RewardsTest;
+using TaskLayerTest = FeatureScreenTest;
+using RewardLayerTest = FeatureScreenTest;
+using LoginGiftLayerTest = FeatureScreenTest;
 
 TEST_F(TaskLayerTest, ShowsTheSeriesAndTheProgress) {
     const struct {

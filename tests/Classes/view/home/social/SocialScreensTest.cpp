@@ -1,6 +1,6 @@
 // What the real server does not bring about: short cool-downs, refusals, and replies that outlive their screen.
 
-#include "tests/Classes/view/home/shell/ShellTest.h"
+#include "tests/Classes/view/home/FeatureScreenTest.h"
 #include "view/home/social/AddFriendLayer.h"
 #include "view/home/social/MailLayer.h"
 #include "view/home/social/RankLayer.h"
@@ -9,25 +9,8 @@ using namespace engine;
 
 namespace {
 
-class SocialScreensTest : public ShellTest {
+class SocialScreensTest : public FeatureScreenTest {
 protected:
-    void answer(const std::string& key, const std::string& reply, bool held = false) {
-        peer.answer(key, {.body = encode(key + "_Ack", reply), .held = held});
-    }
-    template <typename Screen>
-    Screen* open() {
-        Screen* screen = scene().add(Screen::create(), 1);
-        settle();
-        return screen;
-    }
-    /// Presses the button, and closes the screen before the reply that is being held can come.
-    void pressAndLeave(ScreenLayer* screen, const char* button) {
-        tap(screen->find(button));
-        screen->close();
-        step();
-        peer.release();
-        settle();
-    }
     static void addMail(ItemList<MailListItem>& box, int count, int itemType) {
         for (int i = 0; i < count; ++i) {
             box.push_back(MailListItem::create());
@@ -48,7 +31,7 @@ TEST_F(SocialScreensTest, CoolDownsLoseOneSecondATickAndEndOnBuiltAndUnbuiltRows
     ASSERT_EQ(list->countItems(), 10);
     EXPECT_FALSE(list->getItem(1)->find("presentBtn")->isTouchable());
 
-    wait(4.5f);
+    wait(4);
     EXPECT_EQ(textOf("delayTimeLab"), "1:01");
     EXPECT_FALSE(list->getItem(1)->find("delayTimeLab")->isVisible());
     tap(list->getItem(1)->find("presentBtn"));
@@ -61,6 +44,42 @@ TEST_F(SocialScreensTest, CoolDownsLoseOneSecondATickAndEndOnBuiltAndUnbuiltRows
     ASSERT_EQ(list->countItems(), 11);
     EXPECT_TRUE(list->getItem(10)->find("presentBtn")->isTouchable());
     EXPECT_FALSE(list->getItem(10)->find("delayTimeLab")->isVisible());
+}
+
+TEST_F(SocialScreensTest, TheSpinnerTurnsDuringAPullOnlyWhileRowsRemain) {
+    addMail(player().getFriendMailList(), 11, asset::kPower);
+    auto* list = open<MailLayer>()->find<ListView>("m_friendMailListLvp");
+    for (const bool rowsRemain : {true, false}) {
+        list->jumpToEnd();
+        director().touchBegan({250, 300});
+        for (const float y : {340.f, 400.f, 460.f}) {
+            director().touchMoved({250, y});
+            step();
+        }
+        EXPECT_EQ(scene().findByName("pageSpinner")->isShown(), rowsRemain);
+        if (rowsRemain) shot("mail-pulled");
+        director().touchEnded({250, 460});
+        wait(1);
+        EXPECT_FALSE(scene().findByName("pageSpinner")->isShown());
+        EXPECT_EQ(list->countItems(), 11);
+    }
+}
+
+TEST_F(SocialScreensTest, ATextScoreTakesThePlaceOfTheDigitsAndEmptyListsSaySo) {
+    answer("FriendRanklist", friendRow(0, "nickname: 'Pia' scoretype: 1 tswkscore: 123456"));
+    open<RankLayer>();
+    shot("rank-text-score");
+    EXPECT_EQ(textOf("rankListScore2Lab"), "123456");
+    EXPECT_FALSE(shown("rankListScoreLabA"));
+    press("m_worldRankBtn");
+    EXPECT_TRUE(shown("noWorldRankPal"));
+    shot("rank-world-empty");
+    press("m_backButtonBtn");
+    settle();
+
+    open<AddFriendLayer>();
+    EXPECT_TRUE(shown("nobodyNearPal"));
+    shot("nearby-empty");
 }
 
 TEST_F(SocialScreensTest, TheGiftSwitchIsNotStoredWhenNoRankingCame) {
@@ -110,8 +129,10 @@ TEST_F(SocialScreensTest, ClaimingEveryMailInTurnNeedsNoPull) {
 
 TEST_F(SocialScreensTest, AClaimAnsweredAfterTheScreenHasClosedStillTakesTheMail) {
     addMail(player().getFriendMailList(), 2, asset::kCoin);
-    answer("MailGet", "coin: 77", true);
-    pressAndLeave(open<MailLayer>(), "mailListItem2Btn");
+    open<MailLayer>();
+    pressAndWaitInVain("mailListItem2Btn", "MailGet", "coin: 77");
+    press("m_backButtonBtn");
+    deliverLateReply();
     EXPECT_EQ(player().getCoin(), 77);
     EXPECT_EQ(player().getFriendMailList().size(), 1u);
 }
@@ -119,10 +140,11 @@ TEST_F(SocialScreensTest, AClaimAnsweredAfterTheScreenHasClosedStillTakesTheMail
 TEST_F(SocialScreensTest, AnAcceptanceAnsweredAfterTheScreenHasClosedStillUpdatesBothLists) {
     answer("NearPlayer", "nearlist { username: 'bob' }");
     answer("ApplyPlayer", "applylist { username: 'bob' }");
-    answer("FriendAdd", "", true);
-    auto* screen = open<AddFriendLayer>();
+    open<AddFriendLayer>();
     press("m_friendRequestBtn");
-    pressAndLeave(screen, "m_friendRequestListLvp/agreeBtn");
+    pressAndWaitInVain("agreeBtn", "FriendAdd", "");
+    press("m_backButtonBtn");
+    deliverLateReply();
     EXPECT_TRUE(player().getApplyFriendList().empty());
     EXPECT_TRUE(player().getNearbyFriendList().empty());
 }
