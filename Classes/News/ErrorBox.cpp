@@ -7,6 +7,6 @@
 
 bool failWithErrorBox(std::source_location place) {
     const std::string file = std::filesystem::path(place.file_name()).filename();
-    tool::Anerror("format", QelFormat("LINE = %u: FILE = %s", place.line(), file.c_str()));
+    tool::Anerror("format", QelFormat("LINE = %d: FILE = %s", static_cast<int>(place.line()), file.c_str()));
     return false;
 }
