@@ -66,7 +66,7 @@ RefPtr<Node> wrappedLabel() {
 }
 
 RefPtr<Node> digitLabel() {
-    const RefPtr<DigitLabel> label = DigitLabel::create("56789", "digits_gold.png", {30, 44});
+    const RefPtr<DigitLabel> label = DigitLabel::create("56789", "digits_amber.png", {30, 44});
     label->setAnchor(anchor::kCentre);
     return label;
 }
