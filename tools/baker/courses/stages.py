@@ -54,7 +54,7 @@ class Stage:
 
     def _texts(self, limits):
         if self.goal == "boss":
-            return "Take on the boss", "Red stones hurt it"
+            return "Take on the boss", "Red soulstones hurt it"
         if self.goal == "time":
             return f"Finish within {limits['limitTime1']} s", f"3 stars: {limits['limitTime3']} s or less"
         first = {"score": "Reach the top", "walls": "Run up the walls", "stars": "Collect {} stars",
