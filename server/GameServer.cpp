@@ -10,6 +10,10 @@
 namespace server {
 namespace {
 
+constexpr int kOk = 200;
+constexpr int kBadRequest = 400;
+/// ".*" would miss a path with a line break.
+constexpr const char* kEveryPath = R"([\s\S]*)";
 constexpr const char* kReplyType = "application/octet-stream";
 /// An oversized body is read on up to this length, so that its sender gets the refusal rather than a cut connection.
 constexpr std::size_t kMaxDrainedBytes = 4 << 20;
@@ -29,6 +33,15 @@ std::optional<std::string> readBody(const httplib::Request& request, const httpl
     return whole ? std::optional(std::move(body)) : std::nullopt;
 }
 
+/// Turns away what is no POST to a key before its body is read. Without a handler of ours the library would read it,
+/// and unpack it, whatever its size.
+httplib::Server::HandlerResponse refuseAllButPosts(const httplib::Request& request, httplib::Response& response) {
+    if (request.method == "POST" && request.path.starts_with('/')) return httplib::Server::HandlerResponse::Unhandled;
+    response.status = kBadRequest;
+    response.set_content("This is the game server of Pomble Jump. It answers only the game.\n", "text/plain");
+    return httplib::Server::HandlerResponse::Handled;
+}
+
 }  // namespace
 
 GameServer::GameServer(const Options& options)
@@ -36,13 +49,14 @@ GameServer::GameServer(const Options& options)
       m_races(std::make_unique<RaceServer>(m_service, options)),
       m_http(std::make_unique<httplib::Server>()),
       m_host(options.listenAddress) {
+    m_http->set_pre_routing_handler(refuseAllButPosts);
     m_http->Post(
-        "/.*", [this, beforeAnswer = options.beforeAnswer](const httplib::Request& request, httplib::Response& response,
+        kEveryPath, [this, beforeAnswer = options.beforeAnswer](const httplib::Request& request, httplib::Response& response,
                                                            const httplib::ContentReader& read) {
             // No request is empty, so the service refuses a body that could not be read.
             const std::string body = readBody(request, read).value_or("");
             if (beforeAnswer) beforeAnswer();
-            response.status = 200;
+            response.status = kOk;
             response.set_content(m_service.answer(request.path.substr(1), body, request.remote_addr), kReplyType);
         });
     m_http->set_payload_max_length(kMaxDrainedBytes);

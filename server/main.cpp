@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdio>
@@ -61,6 +63,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     options.databaseFile = database;
     silenceRecordStore();
+    umask(S_IRWXG | S_IRWXO);  // The database holds the hashes of passwords.
 
     try {
         serveUntilSignalled(options);

@@ -43,8 +43,9 @@ int throwAgainst(Chance& chance, const std::vector<int>& thresholds) {
 Card summon(World& world, Account& me, int method) {
     const auto& pools = world.tables.summonPools;
     // The tutorial's summon must be red: that is the picker which a resumed tutorial opens.
-    if (method == kCoinSummon && me.doneEver(Deed::Summons) == 0)
-        return me.addCard(pools.front().front(), 1, world.now);
+    if (method == kCoinSummon && me.doneEver(Deed::Summons) == 0) {
+        return me.addCard(pools.front().front(), kCardLevels.first, world.now);
+    }
 
     const Tables::Summon& odds = world.tables.summons.at(method);
     const int buddyId = world.chance.pick(pools.at(throwAgainst(world.chance, odds.poolOdds)));

@@ -64,6 +64,11 @@ int useItem(Account& me, Range random, std::initializer_list<int> counted = {}) 
     return id;
 }
 
+/// The score with which a run from this chapter begins.
+int startingScore(const Account& me, int chapter) {
+    return chapter > kChapters.first ? me.chapterScores.at(chapter - kChapters.first - 1) : 0;
+}
+
 void startEndless(Call& call, const GameStart_Req& req, GameStart_Ack& ack) {
     Account& me = call.me;
     require(Range{kChapters.first, me.chapter}.contains(req.chapter()), "That chapter is locked");
@@ -74,7 +79,7 @@ void startEndless(Call& call, const GameStart_Req& req, GameStart_Ack& ack) {
     ack.set_gold(useItem(me, kCoinItems));
     ack.set_shield(useItem(me, kShieldItems, {item::kShield}));
     ack.set_dfly(chooseItem(me, kDashItems, kCountedDashItems));  // Used up only if the run comes to need it.
-    if (req.chapter() > kChapters.first) ack.set_chapterscore(me.chapterScores.at(req.chapter() - 2));
+    ack.set_chapterscore(startingScore(me, req.chapter()));
 }
 
 void gameStart(Call& call, const GameStart_Req& req, GameStart_Ack& ack) {
@@ -110,8 +115,7 @@ void countDeeds(Account& me, const GameEnd_Req& req) {
 
 void chargeRevives(Account& me, int revives) {
     require(revives >= 0 && revives < std::ssize(kReviveBills), kBadReport);
-    // The client checks each price against the balance before the run, so an honest bill may exceed it. Losing the
-    // whole run for that would be harsh.
+    // The revives have been used and cannot be taken back, so a bill beyond the balance takes what there is.
     me.diamond -= std::min(kReviveBills[revives], me.diamond);
 }
 
@@ -153,8 +157,11 @@ void recommendFriend(Call& call, int guideId, GameEnd_Ack& ack) {
     ack.set_tswkscore(stranger->weekBest.score);
 }
 
-void endEndless(Call& call, const GameEnd_Req& req, GameEnd_Ack& ack) {
+void endEndless(Call& call, const Run& run, const GameEnd_Req& req, GameEnd_Ack& ack) {
     Account& me = call.me;
+    // Only what was climbed pays, or giving up at the start of a late chapter would be the best way to earn.
+    const int climbed = std::max(req.score() - startingScore(me, run.chapter), 0);
+    grant(call.world, me, {asset::kRankScore, climbed / kScorePerRankPoint});
     me.count(Deed::EndlessRuns);
     me.chapter = std::clamp(req.chapter(), me.chapter, kChapters.last);
     storeChapterScores(me, req.prescore());
@@ -163,7 +170,6 @@ void endEndless(Call& call, const GameEnd_Req& req, GameEnd_Ack& ack) {
         record->height = std::max(record->height, req.high());
     }
     if (req.deathitem() == 1) useItem(me, kDashItems, kCountedDashItems);
-    grant(call.world, me, {asset::kRankScore, req.score() / kScorePerRankPoint});
     recommendFriend(call, req.guide(), ack);
 }
 
@@ -179,7 +185,7 @@ void gameEnd(Call& call, const GameEnd_Req& req, GameEnd_Ack& ack) {
     if (isStage) {
         winStage(call, req.stagenow(), req.star());
     } else {
-        endEndless(call, req, ack);
+        endEndless(call, *run, req, ack);
     }
     ack.set_chapter(me.chapter);
     ack.set_chapter1(me.chapterScores[0]);

@@ -266,6 +266,12 @@ TEST_F(Journey, ChaptersStayOpenWithTheirScores) {
     EXPECT_THAT((std::array{end.chapter(), end.chapter1(), end.chapter2(), end.chapter3()}),
                 ElementsAre(3, 100, 250, 0));
     EXPECT_EQ(end.diamond(), 0) << "a bill beyond the balance takes what there is";
+
+    me.ask<GameStart_Ack>("helpfriend: '' helpcost: 0 chapter: 3");
+    me.ask<GameEnd_Ack>(runReport("stagenow: -1 chapter: 4 score: 250 prescore: '0,0,150000,0'"));
+    me.ask<GameStart_Ack>("helpfriend: '' helpcost: 0 chapter: 4");
+    me.ask<GameEnd_Ack>(runReport("stagenow: -1 chapter: 4 score: 160000"));
+    EXPECT_EQ(service().account("climber").rankScore, 2) << "the starting score earns no rank points";
 }
 
 TEST_F(Journey, RolesUnlockAsOnTheClientAndThenCostLess) {

@@ -109,6 +109,8 @@ TEST(ServerProgram, ATakenPortOrABadDatabaseIsOneLineAndAFailure) {
         ASSERT_THAT(failed.firstLine, HasSubstr(complaint));
         EXPECT_EQ(WEXITSTATUS(failed.end(0)), 1);
     }
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(folder / "first.db").permissions(), perms::owner_read | perms::owner_write);
     EXPECT_THAT(contentsOf(folder / "letter.txt"), ::testing::StartsWith("These words"));
     EXPECT_EQ(running.end(SIGINT), 0);
 }

@@ -1,3 +1,5 @@
+#include <httplib.h>
+
 #include "GameStart_Ack.pb.h"
 #include "GetActive_Ack.pb.h"
 #include "GetTask_Ack.pb.h"
@@ -131,12 +133,22 @@ TEST_F(Refusals, WhatIsNoRequestIsRefusedWithStatus200) {
 
     EXPECT_EQ(typeOfReply(me.post("mail", good)), reply::kRefused);
     EXPECT_EQ(typeOfReply(me.post("", good)), reply::kRefused);
+    EXPECT_EQ(typeOfReply(me.post("Mail%0A", good)), reply::kRefused);
     EXPECT_EQ(typeOfReply(me.post("Mail", "")), reply::kRefused);
     EXPECT_EQ(typeOfReply(me.post("Mail", "\xff\xff\xff")), reply::kRefused);
     EXPECT_EQ(typeOfReply(me.post("Mail", good, "multipart/form-data; boundary=x")), reply::kRefused);
     std::string huge;
     while (huge.size() < 1'000'000) huge += good;  // Repeating a field is valid, so only the size is wrong.
     EXPECT_EQ(typeOfReply(me.post("Mail", huge, form)), reply::kRefused);
+}
+
+TEST_F(Refusals, AnotherMethodIsTurnedAwayBeforeItsBodyIsRead) {
+    httplib::Client http("127.0.0.1", server->port());
+    // The library, left to itself, would refuse this length with 413, and unpack any shorter body without limit.
+    const httplib::Result result = http.Put("/Mail", {{"Content-Length", "999999999"}}, "", "text/plain");
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 400);
+    EXPECT_THAT(result->body, ::testing::HasSubstr("game server"));
 }
 
 TEST_F(Refusals, OnlyTheLatestTokenWorks) {
