@@ -50,15 +50,15 @@ GameServer::GameServer(const Options& options)
       m_http(std::make_unique<httplib::Server>()),
       m_host(options.listenAddress) {
     m_http->set_pre_routing_handler(refuseAllButPosts);
-    m_http->Post(
-        kEveryPath, [this, beforeAnswer = options.beforeAnswer](const httplib::Request& request, httplib::Response& response,
-                                                           const httplib::ContentReader& read) {
-            // No request is empty, so the service refuses a body that could not be read.
-            const std::string body = readBody(request, read).value_or("");
-            if (beforeAnswer) beforeAnswer();
-            response.status = kOk;
-            response.set_content(m_service.answer(request.path.substr(1), body, request.remote_addr), kReplyType);
-        });
+    m_http->Post(kEveryPath, [this, beforeAnswer = options.beforeAnswer](const httplib::Request& request,
+                                                                         httplib::Response& response,
+                                                                         const httplib::ContentReader& read) {
+        // No request is empty, so the service refuses a body that could not be read.
+        const std::string body = readBody(request, read).value_or("");
+        if (beforeAnswer) beforeAnswer();
+        response.status = kOk;
+        response.set_content(m_service.answer(request.path.substr(1), body, request.remote_addr), kReplyType);
+    });
     m_http->set_payload_max_length(kMaxDrainedBytes);
     m_http->set_tcp_nodelay(true);
     m_http->set_keep_alive_max_count(1);  // An open connection would hold one of the few worker threads.
