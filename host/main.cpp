@@ -1,6 +1,5 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
-#include <iostream>
 #include <random>
 
 #include "engine/audio/Audio.h"
@@ -10,6 +9,7 @@
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/SecretStore.h"
 #include "engine/platform/Window.h"
+#include "host/DamageNotice.h"
 #include "host/GameSession.h"
 
 namespace {
@@ -30,12 +30,18 @@ std::string defaultDataDir() {
 }
 
 int fail(const std::string& reason) {
-    std::cerr << "pomble: " << reason << '\n';
+    host::tellPlayer(reason);
     return EXIT_FAILURE;
 }
 
 int play(const Options& options) {
     using namespace engine;
+    // The window comes first, so that whatever else goes wrong can be said in it.
+    host::GameSession session;
+    std::string error;
+    director().setWindow(Window::open({.title = kTitle}, error));
+    if (!director().getWindow()) return fail(error);
+
     if (!Files::setWritableFolder(options.dataDir)) return fail("cannot write to the data folder " + options.dataDir);
     const std::string logFile = Files::writableFolder() + "pomble.log";
     Log::setEchoToTerminal(options.verbose);
@@ -43,14 +49,11 @@ int play(const Options& options) {
     SecretStore::useSecretService(true);
     Random::seed(std::random_device()());
 
-    host::GameSession session;
-    std::string error;
-    director().setWindow(Window::open({.title = kTitle}, error));
-    if (!director().getWindow()) return fail(error);
+    host::DamageNotice damage;
     Audio::open();
-    if (!session.launch(options.servers)) return fail("the game cannot start; see " + logFile);
+    if (!session.launch(options.servers)) return damage.show() ? EXIT_FAILURE : fail("the game cannot start; see " + logFile);
     director().getWindow()->setIcon("icon.png");
-    runMainLoop(session.application());
+    runMainLoop(session.application(), [&damage] { damage.show(); });
     return EXIT_SUCCESS;
 }
 

@@ -4,13 +4,24 @@
 #include "engine/core/Log.h"
 #include "util/ToolEnvironment.h"
 
+namespace {
+
+bool load(LevelManage& script, const std::string& file, bool fromWritable) {
+    std::string path = file;
+    if (script.loadScript(path, fromWritable)) return true;
+    reportUnusableScript(file);
+    return false;
+}
+
+}  // namespace
+
 DBConfig::DBConfig() {
     connectRecordStoreToEngine();
 }
 
 bool DBConfig::LoadAutoSpript(std::string path, bool fromWritable) {
     AutoClear();
-    if (!m_registry.loadScript(path, fromWritable)) return failWithErrorBox();
+    if (!load(m_registry, path, fromWritable)) return failWithErrorBox();
     for (const auto& [name, entry] : m_registry.items()) {
         if (!m_scripts.insert(name, setAutoSpript(entry.get()))) return failWithErrorBox();
     }
@@ -19,12 +30,12 @@ bool DBConfig::LoadAutoSpript(std::string path, bool fromWritable) {
 
 std::unique_ptr<LevelManage> DBConfig::setAutoSpript(const Levels* entry) const {
     if (!entry) return nullptr;
-    std::string fileName = entry->getStrValue("fileName");
+    const std::string fileName = entry->getStrValue("fileName");
     const std::string inWritableFolder = entry->getStrValue("SD");
     if (fileName.empty() || inWritableFolder.empty()) return nullptr;
 
     auto script = std::make_unique<LevelManage>(entry->getStrValue("On") != "false");
-    if (!script->loadScript(fileName, inWritableFolder != "false")) return nullptr;
+    if (!load(*script, fileName, inWritableFolder != "false")) return nullptr;
     return script;
 }
 

@@ -8,6 +8,7 @@
 #include "tool/QelFormat.h"
 #include "util/BuddyInfo.h"
 #include "util/Function.h"
+#include "util/ToolEnvironment.h"
 
 namespace {
 
@@ -84,7 +85,10 @@ int numberOrZero(const Levels& section, const char* key) {
 bool addDefaults(LevelManage& store) {
     LevelManage defaults;
     std::string script = kDefaultScript;
-    if (!defaults.loadScript(script, false) || !defaults.getLevels(SaveFile::kPlayerSection)) return false;
+    if (!defaults.loadScript(script, false) || !defaults.getLevels(SaveFile::kPlayerSection)) {
+        reportUnusableScript(kDefaultScript);
+        return false;
+    }
     for (const auto& [name, section] : defaults.items()) {
         store.add(name);
         section->copy_Level(store.getLevels(name));

@@ -1,6 +1,7 @@
 #include "model/SaveFile.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 #include "tool/KeyPairs.h"
 #include "tool/Tool.h"
 #include "util/ToolEnvironment.h"
@@ -9,17 +10,24 @@ namespace {
 
 constexpr const char* kFileName = "player.txt";
 constexpr const char* kDefaultScript = "Basic_ol.txt";
+constexpr const char* kKind = "save file";
+
+std::string path() {
+    return engine::Files::writableFolder() + kFileName;
+}
 
 }  // namespace
 
 void SaveFile::load() {
     connectRecordStoreToEngine();
     if (readFile()) return;
+    if (engine::Files::exists(path())) engine::reportMissing(kKind, path(), "it is damaged, so a new one is made");
 
     m_store.clear();
     std::string script = kDefaultScript;
     if (!m_store.loadScript(script, false)) {
         m_store.clear();
+        reportUnusableScript(kDefaultScript);
         engine::showMessageBox("format");
         return;
     }
@@ -39,5 +47,7 @@ bool SaveFile::save() const {
     std::vector<unsigned char> bytes = m_store.getBuffer(0, BUFFERTYPE::kBracket);
     if (bytes.empty()) return false;
     tool::aEncryptChar(bytes.data(), static_cast<int>(bytes.size()), &tool::kSaveFileKey);
-    return tool::saveToFlie(kFileName, bytes.data(), bytes.size());
+    if (tool::saveToFlie(kFileName, bytes.data(), bytes.size())) return true;
+    engine::reportMissing(kKind, path(), "it cannot be written");
+    return false;
 }

@@ -24,3 +24,7 @@ void connectRecordStoreToEngine() {
         });
     });
 }
+
+void reportUnusableScript(const std::string& file) {
+    engine::reportMissing("script", file, engine::Files::exists(file) ? "it is damaged" : "");
+}

@@ -23,7 +23,7 @@ class MainLoop {
 public:
     explicit MainLoop(Application& application) : m_application(application), m_window(*director().getWindow()) {}
 
-    void run() {
+    void run(const std::function<void()>& afterFrame) {
         auto last = std::chrono::steady_clock::now();
         while (!m_closed) {
             for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
@@ -31,6 +31,7 @@ public:
             const std::chrono::duration<double> elapsed = now - std::exchange(last, now);
             if (director().getAnimating()) {
                 runFrame(elapsed.count());
+                if (afterFrame) afterFrame();
             } else {
                 SDL_Delay(kBackgroundNapMs);
             }
@@ -117,8 +118,8 @@ private:
 
 }  // namespace
 
-void runMainLoop(Application& application) {
-    MainLoop(application).run();
+void runMainLoop(Application& application, const std::function<void()>& afterFrame) {
+    MainLoop(application).run(afterFrame);
 }
 
 }  // namespace engine

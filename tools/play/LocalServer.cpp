@@ -1,5 +1,8 @@
 #include "tools/play/LocalServer.h"
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include "engine/core/Clock.h"
 #include "tools/play/Failure.h"
 
@@ -18,9 +21,26 @@ LocalServer::LocalServer(const std::string& folder, uint64_t seed)
 
 void LocalServer::start() {
     if (m_running) return;
+    m_deafSocket.reset();
     m_running = std::make_unique<server::GameServer>(m_options);
     m_options.port = m_running->port();
     m_options.pvpPort = m_running->racePort();
+}
+
+void LocalServer::stop() {
+    m_running.reset();
+    m_deafSocket.reset();
+}
+
+void LocalServer::stall() {
+    stop();
+    // The system completes connections to a listening socket, though nobody accepts them.
+    const int deaf = m_deafSocket.emplace(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)).get();
+    const int yes = 1;
+    setsockopt(deaf, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    const sockaddr_in address{AF_INET, htons(static_cast<uint16_t>(m_options.port)), {htonl(INADDR_LOOPBACK)}};
+    if (bind(deaf, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || listen(deaf, SOMAXCONN) != 0)
+        throw Failure("cannot keep the server's port");
 }
 
 host::ServerAddresses LocalServer::addresses() const {

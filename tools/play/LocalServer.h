@@ -2,10 +2,12 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "host/GameSession.h"
 #include "server/GameServer.h"
+#include "server/pvp/Descriptor.h"
 
 namespace play {
 
@@ -24,7 +26,10 @@ public:
     bool holdsReplies() const { return m_holdsReplies; }
 
     void start();
-    void stop() { m_running.reset(); }
+    void stop();
+    /// Like stop(), but the game's requests are still taken, and never answered.
+    void stall();
+    bool isStalled() const { return m_deafSocket.has_value(); }
     host::ServerAddresses addresses() const;
     /// Throws Failure while the server is stopped.
     server::Service& service();
@@ -35,6 +40,7 @@ private:
     std::atomic<bool> m_holdsReplies = false;
     server::Options m_options;
     std::unique_ptr<server::GameServer> m_running;
+    std::optional<server::Descriptor> m_deafSocket;
 };
 
 }  // namespace play

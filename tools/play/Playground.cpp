@@ -82,13 +82,23 @@ void Playground::launch() {
     std::string error;
     director().setWindow(Window::open({.size = m_windowSize, .offscreen = true}, error));
     if (!director().getWindow()) throw Failure(error);
-    if (!m_session->launch(m_options.servers)) throw Failure("the game did not start");
+    const bool started = m_session->launch(m_options.servers);
     checkReports();
+    if (!started) throw Failure("the game did not start");
 }
 
 LocalServer& Playground::server() {
     if (!m_server) throw Failure("the server is not this program's own");
     return *m_server;
+}
+
+void Playground::startServer() {
+    if (server().isStalled()) {
+        // The requests that it has held up fail first; else chance would decide which of them the new one answers.
+        server().stop();
+        awaitReplies();
+    }
+    server().start();
 }
 
 void Playground::step() {
@@ -137,6 +147,7 @@ LinkState Playground::lookAtLink() {
 }
 
 void Playground::awaitReplies() {
+    if (m_server && m_server->isStalled()) return;
     while (m_waitsForReplies && HttpClient::anyPending()) {
         if (m_server && m_server->holdsReplies()) return;
         std::this_thread::sleep_for(kReplyPoll);
@@ -150,12 +161,11 @@ void Playground::checkReports() {
     lock.unlock();
     for (const auto& report : reports) {
         const std::string& text = report.second;
-        if (report.first == Log::Kind::kMessageBox) {
-            const bool expected = !m_expectedBoxes.empty() && text.find(m_expectedBoxes.front()) != std::string::npos;
-            if (!expected) throw Failure("unexpected " + text);
+        const bool isBox = report.first == Log::Kind::kMessageBox;
+        if (isBox && !m_expectedBoxes.empty() && text.find(m_expectedBoxes.front()) != std::string::npos) {
             m_expectedBoxes.erase(m_expectedBoxes.begin());
-        } else if (!m_options.allowMissing) {
-            throw Failure(text);
+        } else if (!m_options.allowMissing && !(isBox && m_toleratesBoxes)) {
+            throw Failure(isBox ? "unexpected " + text : text);
         } else if (m_toleratedMissing.insert(text).second) {
             std::cerr << text << '\n';
         }
@@ -249,6 +259,13 @@ void Playground::type(const std::string& text) {
     if (!field) throw Failure("no text field has the focus");
     for (size_t left = field->getText().size(); left > 0; --left) director().pressEditKey(EditKey::kBackspace);
     director().typeText(text);
+    step();
+}
+
+void Playground::goAway(float seconds) {
+    application().enterBackground();
+    Clock::advance(seconds);
+    application().enterForeground();
     step();
 }
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -37,8 +38,10 @@ public:
         std::string shots;
         /// With a game server given, none is started.
         host::ServerAddresses servers;
-        /// Prints what is missing in place of failing.
+        /// Prints what is missing, and message boxes, in place of failing.
         bool allowMissing = false;
+        /// Cuts every monkey short, for slow builds.
+        int mostMonkeyInputs = std::numeric_limits<int>::max();
         /// For a Rival: the descriptor over which its steps are ordered.
         int pacedBy = -1;
     };
@@ -52,6 +55,8 @@ public:
     bool isLaunched() const { return m_launched; }
     engine::Application& application() { return m_session->application(); }
     LocalServer& server();
+    /// Brings back a server that was stopped or stalled.
+    void startServer();
     /// Has a second game play that scenario on this server, step by step with this one.
     void startRival(const std::string& scenario);
     const Options& options() const { return m_options; }
@@ -75,6 +80,9 @@ public:
     /// Replaces the text of the field that has the focus.
     void type(const std::string& text);
 
+    /// Sends the game to the background for that long.
+    void goAway(float seconds);
+
     void draw();
     /// Gives the file's path, or an empty one when shots are not saved.
     std::string shot(const std::string& name);
@@ -83,6 +91,7 @@ public:
 
     /// Lets one message box with that text pass.
     void expectMessageBox(const std::string& text) { m_expectedBoxes.push_back(text); }
+    void tolerateMessageBoxes() { m_toleratesBoxes = true; }
     /// Lets a rival play to its end, and fails when an expected message box has not come.
     void finish();
 
@@ -106,6 +115,7 @@ private:
     std::chrono::steady_clock::time_point m_nextRealStep;
     engine::Size m_windowSize{640, 960};
     bool m_launched = false;
+    bool m_toleratesBoxes = false;
     bool m_waitsForReplies = true;
 };
 

@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <map>
 #include <sstream>
 
 #include "engine/scene/DigitLabel.h"
@@ -71,9 +72,12 @@ Node* swallowerIn(const DrawList& visible, Vec2 location) {
     return nullptr;
 }
 
-std::string className(const Node& node) {
+const std::string& className(const Node& node) {
+    static std::map<const std::type_info*, std::string> known;
+    std::string& name = known[&typeid(node)];
+    if (!name.empty()) return name;
     char* readable = abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr);
-    std::string name = readable ? readable : typeid(node).name();
+    name = readable ? readable : typeid(node).name();
     std::free(readable);
     return name;
 }

@@ -22,7 +22,9 @@ struct Step {
 };
 
 /// Thrown by the step "restart": the rest of the scenario is played by a new process on the same folder.
-struct Restart {};
+struct Restart {
+    bool killed = false;
+};
 
 const std::vector<Step>& allSteps();
 /// Throws Failure when there is no such step.

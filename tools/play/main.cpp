@@ -2,12 +2,15 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
 
 #include "engine/core/Clock.h"
+#include "engine/platform/Files.h"
+#include "tools/play/Monkey.h"
 #include "tools/play/Steps.h"
 #include "tools/play/TemporaryFolder.h"
 
@@ -52,6 +55,17 @@ void report(Playground& game, const Line& line, const std::runtime_error& failur
     }
 }
 
+/// A player whose way is barred by a damaged file tries everything else, and the game must bear that too.
+void flounder(Playground& game) {
+    constexpr int kInputs = 300;
+    if (!engine::runningScene()) return;
+    try {
+        Monkey(game, {}).play(kInputs);
+    } catch (const Failure& failure) {
+        std::cerr << "  then: " << failure.what() << '\n';
+    }
+}
+
 int playOneLife(const std::vector<Line>& lines, Playground::Options options) {
     Bookmark mark = Bookmark::load(options.folder);
     options.startTime = mark.time;
@@ -60,11 +74,13 @@ int playOneLife(const std::vector<Line>& lines, Playground::Options options) {
         try {
             runStep(game, lines[mark.line]);
             if (mark.line + 1 == lines.size()) game.finish();
-        } catch (const Restart&) {
+        } catch (const Restart& restart) {
             Bookmark{mark.line + 1, engine::Clock::seconds() + 1}.save(options.folder);
+            if (restart.killed) raise(SIGKILL);
             return kExitRestart;
         } catch (const std::runtime_error& failure) {
             report(game, lines[mark.line], failure);
+            if (game.options().allowMissing) flounder(game);
             return EXIT_FAILURE;
         }
     }
@@ -73,10 +89,12 @@ int playOneLife(const std::vector<Line>& lines, Playground::Options options) {
 
 /// A game lives once in a process, so each life that is followed by another gets a child of its own.
 int playInChild(const std::vector<Line>& lines, const Playground::Options& options) {
+    const size_t firstLine = Bookmark::load(options.folder).line;
     const pid_t child = fork();
     if (child == 0) std::exit(playOneLife(lines, options));
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) < 0) throw Failure("cannot start a process");
+    if (WIFSIGNALED(status) && Bookmark::load(options.folder).line > firstLine && WTERMSIG(status) == SIGKILL) return kExitRestart;
     if (WIFSIGNALED(status)) throw Failure(std::string("the game died: ") + strsignal(WTERMSIG(status)));
     return WEXITSTATUS(status);
 }
@@ -94,7 +112,7 @@ int playScenario(const std::string& file, Playground::Options options) {
     }
 
     const TemporaryFolder folder;
-    options.folder = folder.path();
+    if (options.folder.empty()) options.folder = folder.path();
     for (; restarts > 0; --restarts) {
         if (const int status = playInChild(lines, options); status != kExitRestart) return status;
     }
@@ -118,8 +136,11 @@ int main(int argc, char** argv) {
     app.add_option("--pvp-server", options.servers.pvp, "With --server, the PvP server")
         ->type_name("IP:PORT")
         ->check([](const std::string& text) { return host::checkAddress(text, true); });
+    app.add_option("--data-dir", options.folder, "Keep the player's data and the server's database here")->type_name("DIR");
+    app.add_option_function<std::string>("--root", engine::Files::setRoot, "The folder that holds the game's \"res\"")->type_name("DIR");
+    app.add_option("--most-monkey-inputs", options.mostMonkeyInputs, "Cut every monkey short")->type_name("N");
     app.add_option("--paced-by", options.pacedBy, "How the step \"rival\" starts the second game")->group("");
-    app.add_flag("--allow-missing", options.allowMissing, "List missing resources in place of failing at the first");
+    app.add_flag("--allow-missing", options.allowMissing, "List missing resources in place of failing at the first; after a failed step, touch at random");
     app.add_flag("--verbose", verbose, "Write the game's log to the terminal");
     CLI11_PARSE(app, argc, argv);
 

@@ -6,7 +6,6 @@
 #include "engine/core/Events.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/platform/Files.h"
 #include "model/GuideIds.h"
 #include "model/Player.h"
 #include "tool/Strings.h"
@@ -34,7 +33,7 @@ constexpr size_t kTutorialSetNameLength = 4;
 constexpr int kLastChapter = 4;
 
 JsonDocument readBook() {
-    return JsonDocument(engine::Files::read(kBookFile).value_or(""));
+    return JsonConfigUtil::loadConfig(kBookFile);
 }
 
 /// Up to `count` characters from index `first`; a short code gives what it has.

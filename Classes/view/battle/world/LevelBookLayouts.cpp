@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Files.h"
 #include "engine/scene/Sprite.h"
 #include "model/Player.h"
 #include "util/Function.h"
@@ -69,7 +68,7 @@ LevelBook::Layouts readLayouts(const JsonView& byName) {
 
 /// Shows `complaint` when the file holds no JSON object.
 JsonDocument readDocument(const char* file, const char* complaint) {
-    JsonDocument document(Files::read(file).value_or(""));
+    JsonDocument document = JsonConfigUtil::loadConfig(file);
     if (!document.root().exists()) TextFloatLabelLayer::getInstance()->show(complaint);
     return document;
 }
