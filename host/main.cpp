@@ -51,7 +51,8 @@ int play(const Options& options) {
 
     host::DamageNotice damage;
     Audio::open();
-    if (!session.launch(options.servers)) return damage.show() ? EXIT_FAILURE : fail("the game cannot start; see " + logFile);
+    if (!session.launch(options.servers))
+        return damage.show() ? EXIT_FAILURE : fail("the game cannot start; see " + logFile);
     director().getWindow()->setIcon("icon.png");
     runMainLoop(session.application(), [&damage] { damage.show(); });
     return EXIT_SUCCESS;

@@ -4,24 +4,13 @@
 #include "engine/core/Log.h"
 #include "util/ToolEnvironment.h"
 
-namespace {
-
-bool load(LevelManage& script, const std::string& file, bool fromWritable) {
-    std::string path = file;
-    if (script.loadScript(path, fromWritable)) return true;
-    reportUnusableScript(file);
-    return false;
-}
-
-}  // namespace
-
 DBConfig::DBConfig() {
     connectRecordStoreToEngine();
 }
 
 bool DBConfig::LoadAutoSpript(std::string path, bool fromWritable) {
     AutoClear();
-    if (!load(m_registry, path, fromWritable)) return failWithErrorBox();
+    if (!loadScriptOrReport(m_registry, path, fromWritable)) return failWithErrorBox();
     for (const auto& [name, entry] : m_registry.items()) {
         if (!m_scripts.insert(name, setAutoSpript(entry.get()))) return failWithErrorBox();
     }
@@ -35,7 +24,7 @@ std::unique_ptr<LevelManage> DBConfig::setAutoSpript(const Levels* entry) const 
     if (fileName.empty() || inWritableFolder.empty()) return nullptr;
 
     auto script = std::make_unique<LevelManage>(entry->getStrValue("On") != "false");
-    if (!load(*script, fileName, inWritableFolder != "false")) return nullptr;
+    if (!loadScriptOrReport(*script, fileName, inWritableFolder != "false")) return nullptr;
     return script;
 }
 

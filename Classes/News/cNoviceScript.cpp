@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "tool/QelFormat.h"
+#include "util/ToolEnvironment.h"
 
 using namespace engine;
 using namespace step_key;
@@ -46,7 +47,7 @@ void tapScreenCorner() {
 bool cNoviceScript::LoadScript(std::string file, bool fromWritable) {
     m_script.reset();
     auto script = std::make_unique<LevelManage>();
-    if (!script->loadScript(file, fromWritable)) return false;
+    if (!loadScriptOrReport(*script, file, fromWritable)) return false;
     m_script = std::move(script);
     if (!m_veil) m_veil = add(make<cEngage>());
     m_veil->SetVisible(false);

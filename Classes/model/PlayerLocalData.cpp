@@ -84,11 +84,7 @@ int numberOrZero(const Levels& section, const char* key) {
 /// Adds the default player to a store that so far holds only the login; what the store has stays.
 bool addDefaults(LevelManage& store) {
     LevelManage defaults;
-    std::string script = kDefaultScript;
-    if (!defaults.loadScript(script, false) || !defaults.getLevels(SaveFile::kPlayerSection)) {
-        reportUnusableScript(kDefaultScript);
-        return false;
-    }
+    if (!loadScriptOrReport(defaults, kDefaultScript) || !defaults.getLevels(SaveFile::kPlayerSection)) return false;
     for (const auto& [name, section] : defaults.items()) {
         store.add(name);
         section->copy_Level(store.getLevels(name));

@@ -24,10 +24,8 @@ void SaveFile::load() {
     if (engine::Files::exists(path())) engine::reportMissing(kKind, path(), "it is damaged, so a new one is made");
 
     m_store.clear();
-    std::string script = kDefaultScript;
-    if (!m_store.loadScript(script, false)) {
+    if (!loadScriptOrReport(m_store, kDefaultScript)) {
         m_store.clear();
-        reportUnusableScript(kDefaultScript);
         engine::showMessageBox("format");
         return;
     }

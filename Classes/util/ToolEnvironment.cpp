@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "tool/LevelManage.h"
 #include "tool/Tool.h"
 
 namespace {
@@ -25,6 +26,16 @@ void connectRecordStoreToEngine() {
     });
 }
 
-void reportUnusableScript(const std::string& file) {
-    engine::reportMissing("script", file, engine::Files::exists(file) ? "it is damaged" : "");
+bool loadScriptOrReport(LevelManage& store, const std::string& file, bool fromWritable) {
+    std::string text;
+    if (!tool::LoadToFlie(file, text, fromWritable)) {
+        engine::reportMissing("script", file);
+        return false;
+    }
+    // The reader takes a script without its end mark, so nothing else would notice one that was cut.
+    const bool isWhole = text.find("[OVER]") != std::string::npos;
+    std::string path = file;
+    const bool loaded = store.loadScript(path, fromWritable);
+    if (!loaded || !isWhole) engine::reportMissing("script", file, isWhole ? "it is damaged" : "it is cut short");
+    return loaded;
 }

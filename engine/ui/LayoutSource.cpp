@@ -191,6 +191,11 @@ private:
         }
     }
 
+    LayoutError unknownStyle(const std::string& name) const {
+        const std::string cause = m_read(kSharedStyles) ? "" : std::string(", and ") + kSharedStyles + " is missing";
+        return LayoutError("unknown style \"" + name + "\"" + cause);
+    }
+
     void spendStep(int depth) {
         if (depth > kMaxDepth) throw LayoutError("nested too deeply; does a style contain itself?");
         if (++m_steps > kMaxSteps) throw LayoutError("too many widgets");
@@ -206,7 +211,7 @@ private:
                 const bool isKind = holds(kKinds, name);
                 if (isKind) layers.kind = name;
                 if (style != m_styles.end()) addLayers(*style->second, variables, layers, depth + 1);
-                if (style == m_styles.end() && !isKind) throw LayoutError("unknown style \"" + name + "\"");
+                if (style == m_styles.end() && !isKind) throw unknownStyle(name);
             }
         }
         layers.objects.push_back(&object);

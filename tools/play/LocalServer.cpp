@@ -28,6 +28,7 @@ void LocalServer::start() {
 }
 
 void LocalServer::stop() {
+    holdReplies(false);
     m_running.reset();
     m_deafSocket.reset();
 }

@@ -21,7 +21,7 @@ public:
     LocalServer(const std::string& folder, uint64_t seed);
     ~LocalServer() { holdReplies(false); }
 
-    /// While replies are held, requests wait at the server's door. Let them go before stopping it.
+    /// While replies are held, requests wait at the server's door.
     void holdReplies(bool held);
     bool holdsReplies() const { return m_holdsReplies; }
 

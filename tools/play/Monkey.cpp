@@ -18,7 +18,7 @@ namespace {
 constexpr int kMostInputsOnOneScreen = 500;
 constexpr int kMostInputsWithHeroAtRest = 150;
 /// Inputs in a run that is under way do not count, since its HP runs out by itself.
-constexpr int kMostInputsFromHome = 3000;
+constexpr int kMostInputsFromHome = 2000;
 
 constexpr int kInputsBetweenDraws = 1000;
 constexpr int kInputsBetweenOutages = 250;
@@ -32,6 +32,14 @@ constexpr const char* kWords[] = {"gibbon22", "marmoset", "", "x", "vqk", "%s%n'
 /// It ends the tutorial for good, so it is pressed only when nothing else has helped.
 constexpr std::string_view kSkipButton = "m_skipBtn";
 constexpr int kInputsBeforeSkipping = 300;
+/// Buttons that lead back are the most used, so the monkey would shun them. After this long it seeks them out.
+constexpr int kInputsBeforeTurningHome = 150;
+constexpr const char* kWaysBack[] = {"back", "close", "cancel", "cancle", "continue"};
+
+bool leadsBack(const Node& target) {
+    return std::ranges::any_of(kWaysBack,
+                               [&](const char* word) { return target.getName().find(word) != std::string::npos; });
+}
 
 bool isRunUnderWay() {
     const BattleScene* run = BattleScene::running();
@@ -104,8 +112,10 @@ void Monkey::tapATarget() {
     std::vector<std::string> names;
     for (const Node* target : targets) names.push_back(describe(target));
     std::vector<double> weights;
-    for (const std::string& name : names) {
-        const double ever = 1 + m_touches[name];
+    for (size_t i = 0; i < targets.size(); ++i) {
+        const std::string& name = names[i];
+        const bool isSought = m_inputsFromHome > kInputsBeforeTurningHome && leadsBack(*targets[i]);
+        const double ever = isSought ? 1 : 1 + m_touches[name];
         const double here = 1 + m_touchesHere[name];
         weights.push_back(1 / (ever * here * here * static_cast<double>(std::ranges::count(names, name))));
     }

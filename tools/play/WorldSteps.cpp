@@ -46,14 +46,17 @@ void restart(Playground&, const Line& line) {
 
 constexpr Step kSteps[] = {
     {"window", "WIDTH HEIGHT", "sets the window's size; only before the game runs", setWindow, Step::Needs::kNothing},
-    {"server", "stop | stall | start", "takes the server down, has it take requests and never answer, or brings it back", switchServer, Step::Needs::kNothing},
+    {"server", "stop | stall | start",
+     "takes the server down, has it take requests and never answer, or brings it back", switchServer,
+     Step::Needs::kNothing},
     {"rival", "FILE", "starts a second game that plays that file on this server, in step with this one", startRival,
      Step::Needs::kNothing},
     {"replies", "hold | release", "has the server keep its replies back while game time passes, or send them",
      holdReplies},
     {"cut-link", "", "has the referee of races close its connections", cutLinks},
     {"away", "SECONDS", "sends the game to the background for that long", goAway},
-    {"restart", "[killed]", "closes the game and the server, or kills them, and starts both again in a new process", restart},
+    {"restart", "[killed]", "closes the game and the server, or kills them, and starts both again in a new process",
+     restart},
 };
 
 }  // namespace

@@ -94,7 +94,8 @@ int playInChild(const std::vector<Line>& lines, const Playground::Options& optio
     if (child == 0) std::exit(playOneLife(lines, options));
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) < 0) throw Failure("cannot start a process");
-    if (WIFSIGNALED(status) && Bookmark::load(options.folder).line > firstLine && WTERMSIG(status) == SIGKILL) return kExitRestart;
+    if (WIFSIGNALED(status) && Bookmark::load(options.folder).line > firstLine && WTERMSIG(status) == SIGKILL)
+        return kExitRestart;
     if (WIFSIGNALED(status)) throw Failure(std::string("the game died: ") + strsignal(WTERMSIG(status)));
     return WEXITSTATUS(status);
 }
@@ -136,11 +137,14 @@ int main(int argc, char** argv) {
     app.add_option("--pvp-server", options.servers.pvp, "With --server, the PvP server")
         ->type_name("IP:PORT")
         ->check([](const std::string& text) { return host::checkAddress(text, true); });
-    app.add_option("--data-dir", options.folder, "Keep the player's data and the server's database here")->type_name("DIR");
-    app.add_option_function<std::string>("--root", engine::Files::setRoot, "The folder that holds the game's \"res\"")->type_name("DIR");
+    app.add_option("--data-dir", options.folder, "Keep the player's data and the server's database here")
+        ->type_name("DIR");
+    app.add_option_function<std::string>("--root", engine::Files::setRoot, "The folder that holds the game's \"res\"")
+        ->type_name("DIR");
     app.add_option("--most-monkey-inputs", options.mostMonkeyInputs, "Cut every monkey short")->type_name("N");
     app.add_option("--paced-by", options.pacedBy, "How the step \"rival\" starts the second game")->group("");
-    app.add_flag("--allow-missing", options.allowMissing, "List missing resources in place of failing at the first; after a failed step, touch at random");
+    app.add_flag("--allow-missing", options.allowMissing,
+                 "List missing resources in place of failing at the first; after a failed step, touch at random");
     app.add_flag("--verbose", verbose, "Write the game's log to the terminal");
     CLI11_PARSE(app, argc, argv);
 

@@ -50,7 +50,7 @@ bool BigBuddyLayer::init() {
 }
 
 bool BigBuddyLayer::loadUI() {
-    if (!loadLayout("BigBuddyLayer.json")) return false;
+    loadLayoutOrBlank("BigBuddyLayer.json");
     find("m_parentPal")->setOnTap([this] { hide(); });
     onTap("m_closeBtn", [this] { hide(); });
     for (int star = 1; star <= buddy::kMaxLevel; ++star) {

@@ -42,7 +42,7 @@ std::string clockText(int seconds) {
 }  // namespace
 
 bool AssetsLayer::init() {
-    if (!loadLayout("AssetsLayer.json", kLayoutZ)) return false;
+    loadLayoutOrBlank("AssetsLayer.json", kLayoutZ);
     setLocalZ(home_z::kCurrencyBar);
     wireShopButtons();
     m_countingPowerPosition = find("m_timeRevertLabA")->getPosition();

@@ -12,6 +12,10 @@ bool ScreenLayer::loadLayout(const std::string& file, int localZ) {
     return true;
 }
 
+void ScreenLayer::loadLayoutOrBlank(const std::string& file, int localZ) {
+    if (!loadLayout(file, localZ)) m_layout = add(Panel::create(), localZ);
+}
+
 void ScreenLayer::play(TapSound sound) {
     switch (sound) {
         case TapSound::kClick: return GameSound::playEffectMusic(sound::kButtonClick);

@@ -35,6 +35,8 @@ public:
 protected:
     /// Adds the layout to the screen; false when the file is missing or damaged.
     bool loadLayout(const std::string& file, int localZ = 0);
+    /// For the layers that many screens call on: with a missing or damaged file the layer is there, but empty.
+    void loadLayoutOrBlank(const std::string& file, int localZ = 0);
 
     void onTap(std::string_view path, Tap tap, TapSound sound = TapSound::kClick) const;
     /// Wires a back button: the closing sound, then close().

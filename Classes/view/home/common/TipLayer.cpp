@@ -9,7 +9,7 @@
 using namespace engine;
 
 bool TipLayer::init() {
-    if (!loadLayout("TipLayer.json")) return false;
+    loadLayoutOrBlank("TipLayer.json");
     m_okButton = find("m_ensureBtn");
     m_okButtonX = m_okButton->getPositionX();
     onTap(m_okButton, [this] {
@@ -31,7 +31,8 @@ void TipLayer::attach() {
 void TipLayer::selectBtnType(TipBtnType type) {
     if (type != TipBtnType::kOk && type != TipBtnType::kOkAndCancel) return;
     const bool okOnly = type == TipBtnType::kOk;
-    m_okButton->setPositionX(okOnly ? m_okButton->getParent()->getContentSize().width / 2 : m_okButtonX);
+    if (const Node* row = m_okButton->getParent())
+        m_okButton->setPositionX(okOnly ? row->getContentSize().width / 2 : m_okButtonX);
     setShown("m_cancelBtn", !okOnly);
 }
 

@@ -77,7 +77,9 @@ void HelpBattleLayer::addRow(const RefPtr<FriendHelpItem>& helper) {
 
     Image* head = row->find<Image>("helpBattleListHeadImg");
     head->setPicture(roleHeadPicture(helper->roleId));
-    onTap(head, [helper] { PersonalInfoLayer::getInstance()->onToucnEventHeadImg(helper->userName); });
+    onTap(head, [helper] {
+        if (auto* card = PersonalInfoLayer::getInstance()) card->onToucnEventHeadImg(helper->userName);
+    });
     onTap(row, [this, frame = row->find("chooseFrameImg"), helper] { onTouchEventHelpBtn(frame, helper); });
 }
 
