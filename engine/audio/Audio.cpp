@@ -67,8 +67,17 @@ const Sound<Mix_Music>& music(std::string_view file) {
     return cached(g_mixer.music, file, Mix_LoadMUS);
 }
 
+// Asked to close the file itself, the mixer leaves it open when it is damaged.
+Mix_Chunk* loadChunk(const char* path) {
+    SDL_RWops* file = SDL_RWFromFile(path, "rb");
+    if (!file) return nullptr;
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 0);
+    SDL_RWclose(file);
+    return chunk;
+}
+
 const Sound<Mix_Chunk>& effect(std::string_view file) {
-    return cached(g_mixer.effects, file, Mix_LoadWAV);
+    return cached(g_mixer.effects, file, loadChunk);
 }
 
 int toMixerVolume(float volume) {
