@@ -6,6 +6,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Desktop.h"
+#include "engine/platform/KeyTilt.h"
 #include "engine/platform/StepPacer.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Director.h"
@@ -14,9 +15,6 @@ namespace engine {
 
 namespace {
 
-constexpr float kFullTilt = 0.25f;  // g
-constexpr float kTiltGainPerStep = kFullTilt / 7;
-constexpr float kTiltReturnPerStep = kFullTilt / 3;
 constexpr Uint32 kBackgroundNapMs = 50;
 
 class MainLoop {
@@ -43,22 +41,19 @@ private:
         const int steps = m_pacer.stepsFor(elapsed, director().getFrameInterval());
         if (steps == 0) return SDL_Delay(1);
         for (int i = 0; i < steps; ++i) {
-            easeTilt();
+            tiltByKeys();
             director().step();
         }
         director().draw();
         m_window.present();
     }
 
-    // Letting go or turning round answers faster than leaning in, which makes small corrections easy.
-    static void easeTilt() {
+    static void tiltByKeys() {
         const Uint8* keys = SDL_GetKeyboardState(nullptr);
         const int right = keys[SDL_SCANCODE_RIGHT] || keys[SDL_SCANCODE_D];
         const int left = keys[SDL_SCANCODE_LEFT] || keys[SDL_SCANCODE_A];
-        const float wanted = director().getTextFocus() ? 0 : kFullTilt * static_cast<float>(right - left);
-        const float tilt = director().getTilt().x;
-        const float limit = (wanted - tilt) * tilt < 0 ? kTiltReturnPerStep : kTiltGainPerStep;
-        director().setTilt({tilt + std::clamp(wanted - tilt, -limit, limit), 0});
+        const int key = director().getTextFocus() ? 0 : right - left;
+        director().setTilt({easeTilt(director().getTilt().x, key), 0});
     }
 
     Vec2 toView(int x, int y) const { return m_window.toView({x, y}, windowSize()); }

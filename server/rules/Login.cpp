@@ -10,6 +10,7 @@
 #include "server/rules/Mail.h"
 #include "server/rules/Ranks.h"
 #include "server/rules/Router.h"
+#include "server/rules/Tutorial.h"
 
 namespace server {
 namespace {
@@ -84,6 +85,7 @@ Account& userLogin(World& world, const UserLogin_Req& req, UserLogin_Ack& ack) {
     if (returning && weekOf(me.lastLoginAt) < weekOf(world.now)) listLastWeek(world, me, ack);
     me.lastLoginAt = std::max(me.lastLoginAt, world.now);
     me.loginCount = addCapped(me.loginCount, 1);
+    passFinishedLessons(me);
 
     ack.set_token(world.store.issueToken(me.username));
     ack.set_dayfirstlogin(firstOfDay);

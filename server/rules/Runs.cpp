@@ -13,6 +13,7 @@
 #include "server/rules/ComputerPlayers.h"
 #include "server/rules/Friends.h"
 #include "server/rules/Router.h"
+#include "server/rules/Tutorial.h"
 #include "server/rules/Wallet.h"
 
 namespace server {
@@ -84,6 +85,7 @@ void startEndless(Call& call, const GameStart_Req& req, GameStart_Ack& ack) {
 
 void gameStart(Call& call, const GameStart_Req& req, GameStart_Ack& ack) {
     charge(call.world, call.me, kRunPrice);
+    keepPowerForLessons(call.me);
     if (req.chapter() == kStageRun) {
         require(req.helpfriend().empty(), "Friends cannot help in stages");
     } else {

@@ -66,6 +66,8 @@ void applySettings(const Line& line, Account& account) {
         if (field.write) return field.write(account, value);
         field.reach(account) = value;
     });
+    // The role in use has to be owned.
+    account.roles.try_emplace(account.roleId, 1);
 }
 
 void createAccount(Playground& game, const Line& line) {

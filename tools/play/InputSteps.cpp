@@ -21,6 +21,12 @@ void tapIfShown(Playground& game, const Line& line) {
     if (findShown(line.rest(0))) game.tap(line.rest(0));
 }
 
+void letClimb(Playground& game, const Line& line) {
+    const bool human = line.arguments.size() > 1;
+    if (human && line.word(1) != "human") throw Failure("the only handicap is \"human\"");
+    climb(game, line.number(0), human ? Autoplayer::Skill::kHuman : Autoplayer::Skill::kExpert);
+}
+
 constexpr Step kSteps[] = {
     {"wait", "SECONDS", "lets game time pass", [](Playground& game, const Line& line) { game.wait(line.number(0)); }},
     {"tap", "WIDGET | X Y", "touches the widget's centre once nothing else would take the touch, or that point", tap},
@@ -31,8 +37,9 @@ constexpr Step kSteps[] = {
      [](Playground& game, const Line& line) { game.reveal(*game.waitFor(line.rest(0))); }},
     {"type", "TEXT", "replaces the text of the field that has the focus",
      [](Playground& game, const Line& line) { game.type(line.rest(0)); }},
-    {"climb", "SECONDS", "lets the autoplayer play; ends early with the run, or when the run waits for an answer",
-     [](Playground& game, const Line& line) { climb(game, line.number(0)); }},
+    {"climb", "SECONDS [human]",
+     "lets the autoplayer play, or its handicapped self; ends early with the run, or when the run waits for an answer",
+     letClimb},
     {"tilt", "G", "tilts the device, to the right when above 0",
      [](Playground&, const Line& line) {
          engine::director().setTilt({line.number(0), 0});

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Clock.h"
+#include "engine/platform/KeyTilt.h"
 #include "engine/scene/Director.h"
 #include "view/battle/BattleScene.h"
 #include "view/battle/boss/BossLayer.h"
@@ -17,15 +19,19 @@ namespace play {
 namespace {
 
 using engine::director;
+using engine::kFullKeyTilt;
 using engine::Vec2;
 
-constexpr float kFullTilt = 0.25f;
 constexpr int kFramesPerTiltReading = 6;
 /// Of the hero's speed at a reading, this much is left from the reading before.
 constexpr float kTiltMemory = 0.05f;
 constexpr float kSpeedPerG = 2400 * (1 - kTiltMemory);
 constexpr float kFrame = 1.f / kFramesPerSecond;
 constexpr int kFramesBetweenTouches = 6;
+/// From a key going down to the hero moving, as the tilt is eased and read.
+constexpr int kKeyLag = 5;
+/// A fraction of the window: clear of the attack button, in the half where a finger steers.
+constexpr float kFingerHeight = 0.3f;
 constexpr int kFramesPerPose = 5;  // landing, and then crouching
 
 /// A pickup that has been in view this long is not worth more of the time and health.
@@ -68,8 +74,22 @@ bool isAskedToAttack(const BattleScene& scene) {
 
 }  // namespace
 
+Autoplayer::Autoplayer(Skill skill) {
+    // Seeded by the time, so that every attempt slips differently and none draws on the game's chance.
+    if (skill == Skill::kHuman) m_keys.emplace(static_cast<unsigned>(engine::Clock::microseconds()));
+}
+
 Autoplayer::~Autoplayer() {
-    if (engine::Director::exists()) director().setTilt({});
+    if (engine::Director::exists()) letGo();
+}
+
+void Autoplayer::letGo() {
+    director().setTilt({});
+    liftFinger();
+}
+
+void Autoplayer::liftFinger() {
+    if (const auto place = std::exchange(m_finger, std::nullopt)) director().touchEnded(*place);
 }
 
 bool Autoplayer::canPlay() {
@@ -101,14 +121,44 @@ bool Autoplayer::isTiltAboutToBeRead(const BattleScene& scene) {
 }
 
 void Autoplayer::steer(BattleScene& scene) {
+    if (!battle().getGravityControl()) return steerByFinger(scene);
+    if (m_keys) return steerByKeys(scene);
+    steerByTilt(scene);
+}
+
+/// Plans from where the keys that are decided already will leave the hero.
+void Autoplayer::steerByKeys(BattleScene& scene) {
+    if (m_keys->wantsDecision()) {
+        Arc arc = currentArc(scene);
+        arc.unsteered = HumanKeys::kReactionFrames + kKeyLag;
+        const float sense = battle().getReDirectEnbale() ? -1.f : 1.f;
+        const float x = scene.getHero()->getPositionX() +
+                        m_keys->travelToCome() * kSteeringSpeed * battle().getControlSpeedPer() * sense;
+        const int frames = arc.unsteered + HumanKeys::kBeatFrames;
+        const float target = planRoute(m_lookout.getSightings(), worthOf, arc, x, frames);
+        m_keys->decide((target - x - arc.blownIn(frames)) * sense);
+    }
+    m_keys->press();
+}
+
+void Autoplayer::steerByFinger(BattleScene& scene) {
+    const float target = planRoute(m_lookout.getSightings(), worthOf, currentArc(scene),
+                                   scene.getHero()->getPositionX(), kFramesPerTiltReading);
+    const Vec2 place{target, engine::windowSize().height * kFingerHeight};
+    if (std::exchange(m_finger, place)) return director().touchMoved(place);
+    director().touchBegan(place);
+}
+
+void Autoplayer::steerByTilt(BattleScene& scene) {
     if (!isTiltAboutToBeRead(scene)) return;
     const Arc arc = currentArc(scene);
     const float x = scene.getHero()->getPositionX();
     const float target = planRoute(m_lookout.getSightings(), worthOf, arc, x, kFramesPerTiltReading);
-    const float step = (target - x) / kFramesPerTiltReading - arc.drift - arc.wind * kFramesPerTiltReading / 2;
+    const float step = (target - x - arc.blownIn(kFramesPerTiltReading)) / kFramesPerTiltReading;
     const float speed =
         step * kFramesPerSecond / battle().getControlSpeedPer() * (battle().getReDirectEnbale() ? -1.f : 1.f);
-    director().setTilt({std::clamp((speed - m_lastTiltSpeed * kTiltMemory) / kSpeedPerG, -kFullTilt, kFullTilt), 0});
+    director().setTilt(
+        {std::clamp((speed - m_lastTiltSpeed * kTiltMemory) / kSpeedPerG, -kFullKeyTilt, kFullKeyTilt), 0});
 }
 
 Arc Autoplayer::currentArc(BattleScene& scene) const {
@@ -186,6 +236,7 @@ void Autoplayer::dodgeMissiles(const BattleScene& scene) {
 void Autoplayer::touch(Vec2 from, Vec2 to) {
     if (m_frame < m_nextTouchFrame) return;
     m_nextTouchFrame = m_frame + kFramesBetweenTouches;
+    liftFinger();
     director().touchBegan(from);
     if (to != from) director().touchMoved(to);
     director().touchEnded(to);

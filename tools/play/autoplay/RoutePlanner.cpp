@@ -110,7 +110,11 @@ public:
     const Values& valuesAtStart() const { return m_frames.front().values; }
 
     int columnAfter(int column, int frames) const {
-        for (int frame = 0; frame < std::min(frames, lastFrame()); ++frame) column = bestStep(frame, column).column;
+        for (int frame = 0; frame < std::min(frames, lastFrame()); ++frame) {
+            // The rest of the arc is only for a hero who misses this landing.
+            if (frame < m_arc.unsteered && endsAt(frame, column)) break;
+            column = bestStep(frame, column).column;
+        }
         return column;
     }
 
@@ -138,6 +142,11 @@ private:
     };
 
     int lastFrame() const { return static_cast<int>(m_frames.size()) - 1; }
+    bool endsAt(int frame, int column) const {
+        return std::ranges::any_of(m_frames[frame].endings, [column](const Ending& ending) {
+            return std::abs(xOf(column) - ending.centre) <= ending.possible;
+        });
+    }
     bool hasFallen() const { return m_frames.back().y < m_frames.back().scrolled; }
 
     void trace() {

@@ -24,6 +24,12 @@ struct Arc {
     /// How far the screen has scrolled by its start.
     float scrolled = 0;
     bool invincible = false;
+
+    /// How far the wind carries the hero in its first frames.
+    float blownIn(int frames) const {
+        const float time = static_cast<float>(frames);
+        return (drift + wind * time / 2) * time;
+    }
 };
 
 /// What touching a thing is worth, in pixels of height.

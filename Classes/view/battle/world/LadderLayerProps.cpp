@@ -199,7 +199,8 @@ CardSlot creditStone(int stoneTag) {
 }
 
 void armRedCard() {
-    if (battle().getGuideMod()) {
+    // Without a red buddy there is no attack button, and nothing else puts the picture away.
+    if (battle().getGuideMod() && battle().getRedCardName() > 0) {
         BattleUILayer* hud = BattleScene::running()->getUILayer();
         const auto hint = GuideLayer::create();
         hint->setGuideLayer(GuideLayer::kSkillPicture);

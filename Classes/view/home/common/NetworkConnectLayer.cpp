@@ -1,5 +1,6 @@
 #include "view/home/common/NetworkConnectLayer.h"
 
+#include "engine/core/Events.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "view/home/common/HomeOrder.h"
@@ -42,6 +43,7 @@ void NetworkConnectLayer::networkConnect() {
 void NetworkConnectLayer::onConnectTimeout() {
     MyUIHelper::TextTipsByStringInfo("network_connetFail");
     networkConnectStop();
+    if (m_pending == 0) Events::post(kGaveUp);
 }
 
 void NetworkConnectLayer::networkConnectStop() {

@@ -7,6 +7,9 @@
 /// without an end it gives one request up.
 class NetworkConnectLayer : public engine::Layer, public NodeSingleton<NetworkConnectLayer> {
 public:
+    /// The event that is posted when the layer goes because its last request is given up.
+    static constexpr const char* kGaveUp = "Network_gaveUp";
+
     /// One more request is pending.
     void networkConnect();
     /// One request fewer is pending.

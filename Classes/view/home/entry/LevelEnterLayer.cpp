@@ -10,6 +10,7 @@
 #include "view/home/entry/BattleSetup.h"
 #include "view/home/entry/ItemShelf.h"
 #include "view/home/guide/GuideNodeLayer.h"
+#include "view/home/guide/GuideRetry.h"
 
 using namespace engine;
 
@@ -40,6 +41,7 @@ bool LevelEnterLayer::init(CreateType type, int number, const FriendHelp& help) 
     if (!isStage()) addChild(ItemShelf::create(layout()));
 
     onTap("m_enterBtn", [this] {
+        guide::repeatStepIfUnanswered(find("m_enterBtn"));
         passGuideStep();
         startGame();
     });
@@ -84,6 +86,8 @@ void LevelEnterLayer::startGame() {
 
 void LevelEnterLayer::onGameStartAck(const AckInfo& ack) {
     if (!ack.succeeded()) return logRefusal("GameStart", ack);
+    // A late reply finds the step put back.
+    if (GuideNodeLayer::current()) passGuideStep();
     setBattleData();
     if (Player::getInstance()->getGuidID() > guide::kStage1Stars) battle().setGuideMod(false);
     if (isStage()) {

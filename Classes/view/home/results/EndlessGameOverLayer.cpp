@@ -14,6 +14,7 @@
 #include "view/home/common/TipLayer.h"
 #include "view/home/entry/ItemIds.h"
 #include "view/home/guide/GuideNodeLayer.h"
+#include "view/home/guide/GuideRetry.h"
 #include "view/home/results/CrownLayer.h"
 #include "view/home/results/FinishedRun.h"
 #include "view/home/results/RankChangeLayer.h"
@@ -167,7 +168,9 @@ void EndlessGameOverLayer::sendReport() {
         if (!ack.succeeded()) return logRefusal("GameEnd", ack);
         if (!Player::getInstance()->getRecommendUsername().empty()) open(RecommendFriendLayer::create());
     });
-    Network::getInstance()->do_GameEnd_Req(report, onAck);
+    guide::sendUntilAnswered(this, {guide::kAddFriend}, onAck, [report](const AckUIHandler& closure) {
+        Network::getInstance()->do_GameEnd_Req(report, closure);
+    });
 }
 
 void EndlessGameOverLayer::refreshInfo() {

@@ -14,6 +14,7 @@
 #include "view/home/common/MySpineHelper.h"
 #include "view/home/common/MyUIHelper.h"
 #include "view/home/guide/GuideNodeLayer.h"
+#include "view/home/guide/GuideRetry.h"
 #include "view/home/results/FinishedRun.h"
 
 using namespace engine;
@@ -25,6 +26,10 @@ constexpr int kShortCountFrames = 120;
 constexpr int kStarTrack = 1;
 constexpr int kStageBeforeEndless = 6;
 constexpr char kPerfectCoins[] = "1000";
+
+/// The steps during which a stage is played.
+constexpr GuideNodeLayer::Ids kRunSteps = {guide::kStage1Stars, guide::kStage2Stars, guide::kStage3Stars,
+                                           guide::kStage4Stars, guide::kStage5Stars, guide::kStage6Fight};
 
 constexpr std::pair<int, int> kStarsToContinue[] = {
     {guide::kStage1Stars, guide::kStage1Continue}, {guide::kStage2Stars, guide::kStage2Continue},
@@ -90,10 +95,13 @@ void LevelSuccess2Layer::gameResult() {
     run.stagenow = m_stage;
     run.star = battle().getLevelStar();
     const auto show = whileOpen([this](bool firstPerfect) { showRecorded(firstPerfect); });
-    Network::getInstance()->do_GameEnd_Req(run, [run, show](const AckInfo& ack) {
+    const AckUIHandler onAck = [run, show](const AckInfo& ack) {
         if (!ack.succeeded()) return logRefusal("GameEnd", ack);
         const bool improved = recordStars(run.stagenow, run.star);
         show(improved && run.star == stage::kMaxStars);
+    };
+    guide::sendUntilAnswered(this, kRunSteps, onAck, [run](const AckUIHandler& closure) {
+        Network::getInstance()->do_GameEnd_Req(run, closure);
     });
 }
 

@@ -19,6 +19,7 @@
 #include "view/home/common/ShareToIntenet.h"
 #include "view/home/common/WidgetHelpers.h"
 #include "view/home/guide/GuideNodeLayer.h"
+#include "view/home/guide/GuideRetry.h"
 #include "view/home/rewards/RewardEvents.h"
 
 using namespace engine;
@@ -103,12 +104,14 @@ void LevelUpLayer::initData() {
 
 void LevelUpLayer::onEnter() {
     if (player().getRoleList().empty()) {
-        Network::getInstance()->do_MyRoles_Req(whileOpen([this](const AckInfo& ack) {
+        const AckUIHandler onAck = whileOpen([this](const AckInfo& ack) {
             if (!ack.succeeded()) return logRefusal("MyRoles", ack);
             // A role that was chosen during the wait had no level yet.
             if (const int level = getLevelByRoleId(m_shownRole)) m_shownLevel = level;
             buildView();
-        }));
+        });
+        guide::sendUntilAnswered(this, {guide::kPickRole}, onAck,
+                                 [](const AckUIHandler& closure) { Network::getInstance()->do_MyRoles_Req(closure); });
     } else {
         buildView();
     }

@@ -13,6 +13,7 @@
 #include "view/home/common/TextFloatLabelLayer.h"
 #include "view/home/common/WidgetHelpers.h"
 #include "view/home/guide/GuideNodeLayer.h"
+#include "view/home/guide/GuideRetry.h"
 #include "view/home/rewards/RewardEvents.h"
 
 using namespace engine;
@@ -43,10 +44,12 @@ bool TaskLayer::init() {
 
 void TaskLayer::onEnter() {
     MyButton::setClickedDisabled(find<Button>("m_ensureBtn"));
-    Network::getInstance()->do_MyTask_Req(whileOpen([this](const AckInfo& ack) {
+    const AckUIHandler onAck = whileOpen([this](const AckInfo& ack) {
         if (!ack.succeeded()) return logRefusal("MyTask", ack);
         initLayer();
-    }));
+    });
+    guide::sendUntilAnswered(this, kClaimSteps, onAck,
+                             [](const AckUIHandler& closure) { Network::getInstance()->do_MyTask_Req(closure); });
 }
 
 void TaskLayer::initLayer() {

@@ -119,7 +119,7 @@ protected:
     /// Plays until the run is over, the condition holds or the time is up.
     void play(
         float seconds, const std::function<bool()>& done = [] { return false; }) {
-        play::Autoplayer player;
+        play::Autoplayer player(m_skill);
         const bool takesShots = std::getenv("POMBLE_SHOTS");
         int frames = 0;
         int damage = 0;
@@ -136,7 +136,8 @@ protected:
                   << " seconds=" << frames / kStepsPerSecond << " hp=" << battle().getHeroHP() << " damage=" << damage
                   << " coins=" << battle().getCoinSliver() << " monsters=" << battle().getLimitMonsters()
                   << " collected=" << battle().getLimitRewardStar() << " perfect=" << battle().getLimitPerfect()
-                  << " bosses=" << battle().getResultBossTimes() << "\n";
+                  << " bosses=" << battle().getResultBossTimes() << " won=" << battle().getLevelWin()
+                  << " set=" << battle().getDeadPedalIndex() << "\n";
     }
 
     void winStage(int stage, int seed) {
@@ -147,6 +148,7 @@ protected:
         EXPECT_EQ(reportedMissing(), "") << m_run;
     }
 
+    play::Autoplayer::Skill m_skill = play::Autoplayer::Skill::kExpert;
     /// Every game mode that a run of this test has been in.
     std::set<int> m_modes;
 
@@ -172,6 +174,20 @@ TEST_P(StageTest, IsWonAndCanGiveThreeStars) {
         EXPECT_EQ(battle().getResultBossTimes(), m_modes.count(gamemode::kBoss)) << "a boss is beaten, not outrun";
     }
     EXPECT_THAT(stars, testing::Contains(3).Times(testing::Ge(stage == kGatewayStage ? seedCount() : 1)));
+}
+
+/// A stage of the tutorial is won within a few tries, and any other with patience.
+TEST_P(StageTest, IsWonWithAHumanHandicap) {
+    const int stage = GetParam();
+    const int tries = stage <= kGatewayStage ? 2 : 8;
+    m_skill = play::Autoplayer::Skill::kHuman;
+    int wins = 0;
+    for (int seed = 1; seed <= seedCount() || (wins == 0 && seed <= tries); ++seed) {
+        beginStage(stage, seed);
+        play(300);
+        wins += !BattleScene::running() && battle().getLevelWin();
+    }
+    EXPECT_GT(wins, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, StageTest, testing::Range(1, 31), testing::PrintToStringParamName());
