@@ -76,6 +76,7 @@ TEST_F(GuideNodeLayerTest, APlayerWhoHasSummonedIsLedToTheSlotInstead) {
 }
 
 TEST_F(GuideNodeLayerTest, TheHintStaysInTheWindowAndOffATargetThatMoves) {
+    constexpr float kCurrencyBarHeight = 80;
     showStep(guide::kOpenRoles);
     wait(1);
     for (float y = 50; y < 880; y += 40) {
@@ -84,7 +85,10 @@ TEST_F(GuideNodeLayerTest, TheHintStaysInTheWindowAndOffATargetThatMoves) {
         const Rect hint = shown("guideHint")->getBoundingBox();
         EXPECT_FALSE(hint.intersects(target->getBoundingBox())) << y;
         EXPECT_GE(hint.y, 0) << y;
-        EXPECT_LE(hint.y + hint.height, shown("m_skipBtn")->getBoundingBox().y) << y;
+        const Node* skip = shown("m_skipBtn");
+        const Rect skipArea = skip->toWorldTransform().apply(Rect::of(skip->getContentSize()));
+        EXPECT_FALSE(skipArea.intersects(target->getBoundingBox())) << y;
+        EXPECT_LE(skipArea.y + skipArea.height, windowSize().height - kCurrencyBarHeight) << y;
     }
 }
 
