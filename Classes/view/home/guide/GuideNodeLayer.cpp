@@ -19,6 +19,8 @@ namespace {
 constexpr int kHighlightZ = 51;
 constexpr int kHintZ = 100;
 constexpr int kTargetZ = 200;
+/// Above whatever hangs on the lifted target, such as the path that leaves a stage's button.
+constexpr float kHintCardZ = 200.5f;
 constexpr int kHandZ = 201;
 constexpr int kSkipButtonZ = 300;
 
@@ -133,6 +135,7 @@ bool GuideNodeLayer::loadHint(const std::string& file) {
     setName("guide");
     if (!loadLayout(file, kHintZ)) return false;
     layout()->setGlobalZ(kHintZ);
+    if (Widget* card = layout()->tryFind("guideHint")) card->setGlobalZ(kHintCardZ);
     return true;
 }
 
