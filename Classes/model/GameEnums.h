@@ -7,6 +7,7 @@ namespace asset {
 inline constexpr int kPower = 101;
 inline constexpr int kCoin = 102;
 inline constexpr int kDiamond = 103;
+inline constexpr int kFriendship = 104;
 inline constexpr int kRankScore = 105;
 
 /// Power comes back by itself only while it is below this; gifts and purchases may take it higher.
@@ -26,6 +27,10 @@ inline constexpr int kNotOwned = -1;
 
 constexpr bool isPlayable(int id) {
     return id >= kFirst && id <= kFourth;
+}
+/// 1 to 4, as the names of pictures count the roles; the first role's for an id that names none.
+constexpr int numberOf(int id) {
+    return isPlayable(id) ? id - kFirst + 1 : 1;
 }
 }  // namespace role
 
@@ -50,6 +55,8 @@ inline constexpr int kCount = 30;
 inline constexpr int kLocked = -1;
 inline constexpr int kOpen = 0;
 inline constexpr int kMaxStars = 3;
+/// Three stars on this stage open the endless climb.
+inline constexpr int kBeforeEndless = 6;
 
 constexpr bool isNumber(int number) {
     return number >= 1 && number <= kCount;
@@ -59,6 +66,12 @@ constexpr bool isGate(int number) {
     return isNumber(number) && number > 1 && number % 5 == 1;
 }
 }  // namespace stage
+
+/// The chapters of the endless climb.
+namespace chapter {
+inline constexpr int kFirst = 1;
+inline constexpr int kLast = 4;
+}  // namespace chapter
 
 /// How the hero is steered.
 namespace play_mode {

@@ -9,6 +9,7 @@
 #include "engine/platform/SecretStore.h"
 #include "model/GuideIds.h"
 #include "model/SaveFile.h"
+#include "model/TaskIds.h"
 #include "util/DBUtil.h"
 #include "util/PlatformUtil.h"
 #include "view/home/common/MyUIHelper.h"
@@ -135,7 +136,7 @@ void Player::assetAdd(int assetType, int amount, VerType ver) {
             break;
         case asset::kCoin:
             m_Coin += amount;
-            checkCurTask(amount, 2, 17);  // the tasks that count coins
+            checkCurTask(amount, task::kCoins, task::kMoreCoins);
             break;
         case asset::kDiamond: m_Diamond += amount; break;
         case asset::kRankScore: m_RankScore += amount; break;
@@ -190,7 +191,7 @@ bool Player::addRole(int roleId, int level) {
 bool Player::roleUp(int roleId) {
     RoleListItem* item = findRole(roleId);
     if (!item) return false;
-    if (roleId == role::kFirst) checkCurTask(1, 101, 106);  // the tasks that follow the first role's level
+    if (roleId == role::kFirst) checkCurTask(1, task::kStudyRoleLevel, task::kStudyHigherRoleLevel);
     ++item->level;
     return true;
 }

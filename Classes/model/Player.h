@@ -194,6 +194,9 @@ public:
     int assetBuy(int payType, int payAmount, int getType, int getAmount);
     void assetAdd(int assetType, int amount, VerType ver = VerType::kServer);
 
+    /// Whether either page of the lottery still has today's free draw.
+    bool hasFreeDraw() const { return m_LotGoldFree == 0 || m_LotDiamondFree == 0; }
+
     /// Seconds until the next point of power.
     int getRecoverTime() const { return m_recoverTime; }
     void setRecoverTime(int seconds);
@@ -261,3 +264,8 @@ private:
 };
 
 #undef LIST_PROPERTY
+
+/// The player, for short.
+inline Player& player() {
+    return *Player::getInstance();
+}

@@ -1,3 +1,4 @@
+#include "model/ItemIds.h"
 #include "model/Player.h"
 
 namespace {
@@ -9,9 +10,11 @@ struct ItemCounter {
 };
 
 constexpr ItemCounter kItemCounters[] = {
-    {2, &Player::getItem2Num, &Player::setItem2Num}, {3, &Player::getItem3Num, &Player::setItem3Num},
-    {4, &Player::getItem4Num, &Player::setItem4Num}, {5, &Player::getItem5Num, &Player::setItem5Num},
-    {6, &Player::getItem6Num, &Player::setItem6Num},
+    {item::kHeadStart, &Player::getItem2Num, &Player::setItem2Num},
+    {item::kLastDash, &Player::getItem3Num, &Player::setItem3Num},
+    {item::kShield, &Player::getItem4Num, &Player::setItem4Num},
+    {item::kMegaStart, &Player::getItem5Num, &Player::setItem5Num},
+    {item::kMegaDash, &Player::getItem6Num, &Player::setItem6Num},
 };
 
 }  // namespace

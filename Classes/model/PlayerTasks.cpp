@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "model/Player.h"
 #include "model/PlayerEvents.h"
+#include "model/TaskIds.h"
 #include "util/Function.h"
 #include "util/TaskInfo.h"
 
@@ -18,34 +19,22 @@ constexpr int kFirstLoginCoins = 588;
 constexpr int kSunday = 0;
 constexpr int kDaysPerWeek = 7;
 
-// Daily tasks are drawn at random; a new player first walks through the beginner's chain in order.
-constexpr int kDailyTaskKinds = 19;
-constexpr int kDailyTaskIdLimit = 100;
-constexpr int kDailyTasksPerDay = 5;
-constexpr int kFirstBeginnerTask = 101;
-constexpr int kLastBeginnerTask = 111;
-
-constexpr int kRoleLevelTask = 101;
-constexpr int kHigherRoleLevelTask = 106;
-constexpr int kStrongBuddyTask = 110;
-constexpr int kStrongBuddyLevel = 3;
-
 /// How a task's progress follows the amounts that are reported for it.
 enum class Rule { kNone, kSum, kBest, kEndsHigh, kEndsLow, kTwoSteps };
 
 Rule ruleOf(int taskId) {
     switch (taskId) {
-        case 9:
-        case 15:
-        case 107:
-        case 111: return Rule::kBest;
-        case 11: return Rule::kEndsHigh;
-        case 12: return Rule::kEndsLow;
-        case 104: return Rule::kTwoSteps;
+        case task::kBestHeight:
+        case task::kBossesInOneRun:
+        case task::kStudyBestHeight:
+        case task::kStudyBestScore: return Rule::kBest;
+        case task::kScoreEndsHigh: return Rule::kEndsHigh;
+        case task::kScoreEndsLow: return Rule::kEndsLow;
+        case task::kStudyTwoSteps: return Rule::kTwoSteps;
         default: break;
     }
-    const bool isDaily = taskId >= 1 && taskId <= kDailyTaskKinds;
-    return isDaily || (taskId >= kFirstBeginnerTask && taskId <= kLastBeginnerTask) ? Rule::kSum : Rule::kNone;
+    const bool isDaily = taskId >= 1 && taskId <= task::kDailyKinds;
+    return isDaily || (taskId >= task::kFirstStudy && taskId <= task::kLastStudy) ? Rule::kSum : Rule::kNone;
 }
 
 int advance(Rule rule, int progress, int amount) {
@@ -116,9 +105,9 @@ void Player::firstLoginReward() {
 }
 
 void Player::getTask() {
-    if ((m_CurTaskId >= 1 && m_CurTaskId < kDailyTaskIdLimit) || m_CurTaskId == kLastBeginnerTask) {
-        initTask(Function::draw(kDailyTaskKinds) + 1);
-    } else if (m_CurTaskId >= kFirstBeginnerTask && m_CurTaskId < kLastBeginnerTask) {
+    if ((m_CurTaskId >= 1 && m_CurTaskId < task::kStudyBase) || m_CurTaskId == task::kLastStudy) {
+        initTask(Function::draw(task::kDailyKinds) + 1);
+    } else if (m_CurTaskId >= task::kFirstStudy && m_CurTaskId < task::kLastStudy) {
         initTask(m_CurTaskId + 1);
     } else {
         engine::log("[ERROR] (Player.cpp) {m_curTaskId exception}");
@@ -126,17 +115,17 @@ void Player::getTask() {
 }
 
 int Player::startingTaskProgress(int id) const {
-    if (id == kRoleLevelTask || id == kHigherRoleLevelTask) {
+    if (id == task::kStudyRoleLevel || id == task::kStudyHigherRoleLevel) {
         const RoleListItem* first = findRole(role::kFirst);
         if (first && first->level > 0) return first->level;
         engine::log("[ERROR] (Player.cpp) {m_roleList exception}");
     }
-    const auto isStrong = [](const auto& card) { return card->level >= kStrongBuddyLevel; };
-    return id == kStrongBuddyTask && std::ranges::any_of(m_BuddyList, isStrong) ? 1 : 0;
+    const auto isStrong = [](const auto& card) { return card->level >= task::kStrongBuddyLevel; };
+    return id == task::kStudyStrongBuddy && std::ranges::any_of(m_BuddyList, isStrong) ? 1 : 0;
 }
 
 void Player::initTask(int id) {
-    if (id < 1 || id > kLastBeginnerTask) return;
+    if (id < 1 || id > task::kLastStudy) return;
     m_CurTaskId = id;
     m_TaskCurrent = startingTaskProgress(id);
     m_TaskDemand = TaskInfo::getInstance()->getDemand(id);
@@ -155,9 +144,9 @@ bool Player::completeTask() {
     }
     const TaskInfo* tasks = TaskInfo::getInstance();
     assetAdd(tasks->getRewardType(m_CurTaskId), tasks->getRewardNum(m_CurTaskId));
-    if (m_CurTaskId < kDailyTaskIdLimit) ++m_TaskCompleteNum;
+    if (m_CurTaskId < task::kStudyBase) ++m_TaskCompleteNum;
 
-    if (m_TaskCompleteNum < kDailyTasksPerDay) {
+    if (m_TaskCompleteNum < task::kDailyPerDay) {
         getTask();
     } else {
         m_CurTaskId = m_TaskCurrent = m_TaskDemand = 0;

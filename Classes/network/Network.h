@@ -126,7 +126,6 @@ public:
 
     /// Player::msgInfo records each reply's type here, first of all; the closure is called with it.
     void setLastMessageType(int type);
-    int getLastMessageType() const { return m_ackInfo.getMessageType(); }
     /// Player::msgInfoactive calls this on a forced logout, so that a list of notices holding one is no success.
     void noteForcedLogout() { m_ackInfo.setLoggedOut(true); }
 

@@ -49,6 +49,7 @@ private:
     std::shared_ptr<const rapidjson::Document> m_document;
 };
 
+/// The way to the JSON resources.
 class JsonConfigUtil {
 public:
     /// Reads a JSON resource. One that is missing or is no object is logged and gives an empty document.

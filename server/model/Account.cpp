@@ -79,7 +79,7 @@ void Account::clearStages(int count, int stars) {
 }
 
 void Account::count(Deed deed, int amount) {
-    const bool keepsBest = deed == Deed::BestScore || deed == Deed::BestHeight;
+    const bool keepsBest = deed == Deed::kBestScore || deed == Deed::kBestHeight;
     for (int* total : {&deeds[deed], &today.deeds[deed]}) {
         *total = keepsBest ? std::max(*total, amount) : addCapped(*total, amount);
     }
@@ -91,9 +91,9 @@ int Account::doneToday(Deed deed) const {
 
 int Account::doneEver(Deed deed) const {
     switch (deed) {
-        case Deed::FirstRoleLevel: return roles.at(role::kPomble);
-        case Deed::StagesCleared: return static_cast<int>(std::ranges::count_if(stages, [](int s) { return s > 0; }));
-        case Deed::Stars: return starCount();
+        case Deed::kFirstRoleLevel: return roles.at(role::kPomble);
+        case Deed::kStagesCleared: return static_cast<int>(std::ranges::count_if(stages, [](int s) { return s > 0; }));
+        case Deed::kStars: return starCount();
         default: return lookUp(deeds, deed);
     }
 }

@@ -50,7 +50,7 @@ inline constexpr Range kStages{1, 30};
 inline constexpr Range kChapters{1, 4};
 inline constexpr Range kStudyTasks{101, 111};
 
-enum class Color { Red = 1, Yellow = 2, Blue = 3 };
+enum class Color { kRed = 1, kYellow = 2, kBlue = 3 };
 
 /// An amount of an asset or of a counted item; or a buddy, whose `amount` is its level.
 struct Reward {

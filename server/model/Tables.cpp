@@ -135,8 +135,8 @@ void readItems(Tables& tables, const Node& file) {
 
 void readBuddies(Tables& tables, const Node& file) {
     for (int id : file.ids(kBuddyIds)) {
-        const int color = file[id]["color"].number(static_cast<int>(Color::Red));
-        file[id].check(color <= static_cast<int>(Color::Blue), "has no known colour");
+        const int color = file[id]["color"].number(static_cast<int>(Color::kRed));
+        file[id].check(color <= static_cast<int>(Color::kBlue), "has no known colour");
         tables.buddies[id] = {static_cast<Color>(color), file[id]["cost"].number()};
     }
 }
@@ -153,7 +153,7 @@ void readSummons(Tables& tables, const Node& file) {
                    "is not a list of known buddies");
         tables.summonPools.push_back(*ids);
     }
-    file["level"][kSummonPools.first].check(tables.buddies.at(tables.summonPools.front().front()).color == Color::Red,
+    file["level"][kSummonPools.first].check(tables.buddies.at(tables.summonPools.front().front()).color == Color::kRed,
                                             "must begin with the red buddy of a player's first summon");
     tables.fusions = readUpgrades(file["compound"], kCardLevels.last);
 }

@@ -22,12 +22,16 @@ constexpr Range kSkill{60, 90};
 constexpr int kSkillPerWin = 8;
 constexpr int kLongestCountedStreak = 8;
 
+constexpr Range kSteadyPace{70, 120};
+constexpr Range kSpurtPace{180, 260};
+constexpr Range kStumblePace{5, 25};
+
 /// The relative pace of one second; one in ten is a spurt and one a stumble.
 int drawPace(Chance& chance) {
     switch (chance.below(10)) {
-        case 0: return chance.within({180, 260});
-        case 1: return chance.within({5, 25});
-        default: return chance.within({70, 120});
+        case 0: return chance.within(kSpurtPace);
+        case 1: return chance.within(kStumblePace);
+        default: return chance.within(kSteadyPace);
     }
 }
 

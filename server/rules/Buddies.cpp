@@ -43,7 +43,7 @@ int throwAgainst(Chance& chance, const std::vector<int>& thresholds) {
 Card summon(World& world, Account& me, int method) {
     const auto& pools = world.tables.summonPools;
     // The tutorial's summon must be red: that is the picker which a resumed tutorial opens.
-    if (method == kCoinSummon && me.doneEver(Deed::Summons) == 0) {
+    if (method == kCoinSummon && me.doneEver(Deed::kSummons) == 0) {
         return me.addCard(pools.front().front(), kCardLevels.first, world.now);
     }
 
@@ -57,7 +57,7 @@ void extractionCard(Call& call, const ExtractionCard_Req& req, ExtractionCard_Ac
     require(std::ssize(call.me.cards) < call.me.bag, "Your buddy bag is full");
     charge(call.world, call.me, price);
     const Card card = summon(call.world, call.me, req.method());
-    call.me.count(Deed::Summons);
+    call.me.count(Deed::kSummons);
 
     auto& row = *ack.add_cards();
     row.set_mark(card.mark);
@@ -72,7 +72,7 @@ void composeCard(Call& call, const ComposeCard_Req& req, ComposeCard_Ack& ack) {
     int level = first.level;
     upgrade(call.world, call.me, call.world.tables.fusions, level);
     const Card fused = call.me.addCard(first.buddyId, level, call.world.now);
-    call.me.count(Deed::Fusions);
+    call.me.count(Deed::kFusions);
 
     ack.set_mark(fused.mark);
     ack.set_id(fused.buddyId);
@@ -87,9 +87,9 @@ void equip(Call& call, Color color, int mark) {
 }
 
 void equipCard(Call& call, const EquipCard_Req& req, EquipCard_Ack&) {
-    equip(call, Color::Red, req.redid());
-    equip(call, Color::Yellow, req.yellowid());
-    equip(call, Color::Blue, req.blueid());
+    equip(call, Color::kRed, req.redid());
+    equip(call, Color::kYellow, req.yellowid());
+    equip(call, Color::kBlue, req.blueid());
 }
 
 void sellCard(Call& call, const SellCard_Req& req, SellCard_Ack&) {

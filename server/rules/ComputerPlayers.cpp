@@ -53,9 +53,10 @@ void create(World& world, const ComputerPlayer& player) {
     account.roleId = player.roleId;
     account.roles[player.roleId] = player.roleLevel;
     const int cardLevel = std::min(1 + player.roleLevel / kRoleLevelsPerCardLevel, kCardLevels.last);
-    for (const Color color : {Color::Red, Color::Yellow, Color::Blue}) equipAnyBuddy(world, account, color, cardLevel);
+    for (const Color color : {Color::kRed, Color::kYellow, Color::kBlue})
+        equipAnyBuddy(world, account, color, cardLevel);
     // Half of them lend a blue buddy rather than a yellow one.
-    if (player.roleLevel % 2 == 0) account.slot(Color::Yellow) = 0;
+    if (player.roleLevel % 2 == 0) account.slot(Color::kYellow) = 0;
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ void sendPower(Call& call, const SendPower_Req& req, SendPower_Ack&) {
     require(me.nextGiftAt.emplace(other.username, call.world.now + kGiftInterval).second, "Only one gift an hour");
     sendPowerGift(call.world, me, other);
     me.friendship = addCapped(me.friendship, kFriendshipPerGift);
-    me.count(Deed::GiftsSent);
+    me.count(Deed::kGiftsSent);
 }
 
 void mySend(Call& call, const MySend_Req& req, MySend_Ack&) {
@@ -135,8 +135,8 @@ void mySend(Call& call, const MySend_Req& req, MySend_Ack&) {
 
 /// Only a yellow or a blue buddy can act in someone else's run. 0 when the helper has neither equipped.
 int lentBuddy(const Account& helper) {
-    const int yellow = helper.equippedBuddy(Color::Yellow);
-    return yellow != 0 ? yellow : helper.equippedBuddy(Color::Blue);
+    const int yellow = helper.equippedBuddy(Color::kYellow);
+    return yellow != 0 ? yellow : helper.equippedBuddy(Color::kBlue);
 }
 
 /// Which of today's helps from this friend the next one is, from 1.
@@ -153,7 +153,7 @@ Price helpPrice(int number) {
 }
 
 void friendHelp(Call& call, const FriendHelp_Req&, FriendHelp_Ack& ack) {
-    for (const Account* helper : rankAmongFriends(call.world, call.me, Week::Current)) {
+    for (const Account* helper : rankAmongFriends(call.world, call.me, Week::kCurrent)) {
         if (helper == &call.me || lentBuddy(*helper) == 0) continue;
         auto& row = *ack.add_friendlist();
         describePlayer(*helper, row);
@@ -183,7 +183,7 @@ void hireHelper(World& world, Account& me, const std::string& helperName, int ag
     require(helpPrice(number).amount <= agreedCost, "The price of that help has changed");
     charge(world, me, helpPrice(number));
     me.today.helpTaken[helperName] = number;
-    me.count(Deed::HelpedRuns);
+    me.count(Deed::kHelpedRuns);
     if (number == 1) deliverMail(world, helper, "Thanks for lending me your buddy!", kHelperThanks, me.nickname);
 }
 

@@ -61,9 +61,9 @@ void describeProgress(const Account& me, UserLogin_Ack& ack) {
 
 void describeCards(Account& me, UserLogin_Ack& ack) {
     ack.set_bag(me.bag);
-    ack.set_cardredid(me.slot(Color::Red));
-    ack.set_cardyellowid(me.slot(Color::Yellow));
-    ack.set_cardblueid(me.slot(Color::Blue));
+    ack.set_cardredid(me.slot(Color::kRed));
+    ack.set_cardyellowid(me.slot(Color::kYellow));
+    ack.set_cardblueid(me.slot(Color::kBlue));
     for (const Card& card : me.cards) {
         auto& row = *ack.add_mycards();
         row.set_mark(card.mark);

@@ -57,7 +57,7 @@ void mailGet(Call& call, const MailGet_Req& req, MailGet_Ack& ack) {
     }
     const auto taken = static_cast<int>(std::erase_if(call.me.mail, isTaken));
     require(wholeBox || taken > 0, "That mail is gone");
-    call.me.count(Deed::MailTaken, taken);
+    call.me.count(Deed::kMailTaken, taken);
     // The box that follows is empty now. After a single take the client removes the row itself.
     if (wholeBox) ack.set_getway(req.mailtype() == kFriendBox ? kFriendBoxFollows : kSystemBoxFollows);
 }

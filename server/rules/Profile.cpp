@@ -89,9 +89,9 @@ void playerInfo(Call& call, const PlayerInfo_Req& req, PlayerInfo_Ack& ack) {
     ack.set_nickname(player.nickname);
     ack.set_roleid(player.roleId);
     ack.set_level(player.roles.at(player.roleId));
-    ack.set_cardredid(player.equippedBuddy(Color::Red));
-    ack.set_cardyellowid(player.equippedBuddy(Color::Yellow));
-    ack.set_cardblueid(player.equippedBuddy(Color::Blue));
+    ack.set_cardredid(player.equippedBuddy(Color::kRed));
+    ack.set_cardyellowid(player.equippedBuddy(Color::kYellow));
+    ack.set_cardblueid(player.equippedBuddy(Color::kBlue));
     ack.set_stage(joinNumbers(player.stages));
     ack.set_historyheight(player.best.height);
     ack.set_tswkheight(player.weekBest.height);
@@ -143,7 +143,7 @@ void addProfileRules(Router& router) {
     router.add(createRole);
     router.add(playerInfo);
     router.add(setSystem);
-    router.add(setGuide, Router::Notices::Ignored);
+    router.add(setGuide, Router::Notices::kIgnored);
     router.add(balancesOnly<GetGuide_Req, GetGuide_Ack>);
     router.add(balancesOnly<GetPowerrRecoverTime_Req, GetPowerrRecoverTime_Ack>);
     router.add(activityNotice);

@@ -69,7 +69,7 @@ void cancelRace(Account& account) {
 
 void finishRace(const World& world, Account& account, bool won) {
     const RaceEntry entry = *std::exchange(account.race, std::nullopt);
-    account.count(Deed::Races);
+    account.count(Deed::kRaces);
     if (!won) return;
     const int currency = entry.fee.currency;
     deliverMail(world, account, "You won the race! Here is your prize.",
@@ -84,7 +84,7 @@ void cancelAllRaces(World& world) {
 }
 
 void addRaceRules(Router& router) {
-    router.add(pvpMatchingPay, Router::Notices::Ignored);
+    router.add(pvpMatchingPay, Router::Notices::kIgnored);
 }
 
 }  // namespace server

@@ -50,7 +50,7 @@ void describeGiftState(const Call& call, const Account& player, FriendRanklist_A
 
 void friendRanklist(Call& call, const FriendRanklist_Req&, FriendRanklist_Ack& ack) {
     ack.set_mysend(call.me.settings.acceptsGifts);
-    for (const Account* player : rankAmongFriends(call.world, call.me, Week::Current)) {
+    for (const Account* player : rankAmongFriends(call.world, call.me, Week::kCurrent)) {
         auto& row = *ack.add_friendlist();
         describePlayer(*player, row);
         describeGiftState(call, *player, row);
@@ -75,7 +75,7 @@ void lastRanklist(Call& call, const LastRanklist_Req&, LastRanklist_Ack& ack) {
 
 void awardCrown(World& world, Account& account) {
     if (account.weekBest.score == 0) return;
-    const auto ranking = rankAmongFriends(world, account, Week::Current);
+    const auto ranking = rankAmongFriends(world, account, Week::kCurrent);
     const auto place = std::ranges::find(ranking, &account) - ranking.begin();
     if (place >= std::ssize(kCrowns)) return;
     ++account.crowns[place];
@@ -90,7 +90,7 @@ std::vector<const Account*> rankAmongFriends(World& world, const Account& me, We
         if (const Account& player = world.account(name); !player.nickname.empty()) players.push_back(&player);
     }
     std::ranges::sort(players, {}, [week](const Account* player) {
-        const int score = week == Week::Current ? player->weekBest.score : player->lastWeekScore;
+        const int score = week == Week::kCurrent ? player->weekBest.score : player->lastWeekScore;
         return std::pair(-score, std::string_view(player->username));
     });
     return players;

@@ -4,7 +4,7 @@
 
 namespace server {
 
-enum class Week { Current, Last };
+enum class Week { kCurrent, kLast };
 
 /// The player and the player's friends, best first; equal scores go by user name.
 std::vector<const Account*> rankAmongFriends(World& world, const Account& me, Week week);
@@ -34,7 +34,7 @@ void describeRecords(const Account& player, Ack& ack) {
 template <class Ack>
 int listLastWeek(World& world, const Account& me, Ack& ack) {
     int place = 0;
-    for (const Account* player : rankAmongFriends(world, me, Week::Last)) {
+    for (const Account* player : rankAmongFriends(world, me, Week::kLast)) {
         auto& row = *ack.add_friendlist();
         row.set_username(player->username);
         row.set_nickname(player->nickname);

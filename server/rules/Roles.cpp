@@ -56,7 +56,7 @@ void roleBuy(Call& call, const RoleBuy_Req& req, RoleBuy_Ack&) {
 void roleUp(Call& call, const RoleUp_Req& req, RoleUp_Ack&) {
     int& level = requireEntry(call.me.roles, req.roleid(), kNotOwned);
     upgrade(call.world, call.me, call.world.tables.roles.at(req.roleid()).upgrades, level);
-    call.me.count(Deed::RoleUpgrades);
+    call.me.count(Deed::kRoleUpgrades);
 }
 
 void roleChange(Call& call, const RoleChange_Req& req, RoleChange_Ack&) {
@@ -67,7 +67,7 @@ void roleChange(Call& call, const RoleChange_Req& req, RoleChange_Ack&) {
 void attributeUp(Call& call, const AttributeUp_Req& req, AttributeUp_Ack&) {
     int& level = requireEntry(call.me.attributes, req.attributeid(), "No such attribute");
     upgrade(call.world, call.me, call.world.tables.attributes.at(req.attributeid()), level);
-    call.me.count(Deed::AttributeUpgrades);
+    call.me.count(Deed::kAttributeUpgrades);
 }
 
 }  // namespace

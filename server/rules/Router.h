@@ -24,7 +24,7 @@ struct Call {
 class Router {
 public:
     /// Whether the client reads notices from a reply.
-    enum class Notices { Read, Ignored };
+    enum class Notices { kRead, kIgnored };
 
     /// Knows the rules of every feature.
     Router();
@@ -37,7 +37,7 @@ public:
 
     /// Adds the rule for the key of its request message.
     template <class Req, class Ack>
-    void add(void (*rule)(Call&, const Req&, Ack&), Notices notices = Notices::Read) {
+    void add(void (*rule)(Call&, const Req&, Ack&), Notices notices = Notices::kRead) {
         addRoute<Req, Ack>(notices, [rule](World& world, const Req& req, Ack& ack, const std::string& peer) {
             Call call{world, authenticate(world, req.token()), peer};
             rule(call, req, ack);
@@ -48,7 +48,7 @@ public:
     /// Adds the one rule that needs no token. It returns the account that it has let in.
     template <class Req, class Ack>
     void addLogin(Account& (*rule)(World&, const Req&, Ack&)) {
-        addRoute<Req, Ack>(Notices::Read, [rule](World& world, const Req& req, Ack& ack, const std::string&) {
+        addRoute<Req, Ack>(Notices::kRead, [rule](World& world, const Req& req, Ack& ack, const std::string&) {
             return &rule(world, req, ack);
         });
     }
@@ -64,7 +64,7 @@ private:
             Ack ack;
             const Account& me = *rule(world, req, ack, peer);
             fillBalances(me, world.now, ack);
-            if (notices == Notices::Read) {
+            if (notices == Notices::kRead) {
                 ack.set_msgtype(reply::kNotices);
                 ack.set_msginfo(noticesFor(world, me));
             }

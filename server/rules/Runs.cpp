@@ -61,7 +61,7 @@ int useItem(Account& me, Range random, std::initializer_list<int> counted = {}) 
     } else {
         --me.amountOf(id);
     }
-    me.count(Deed::ItemsUsed);
+    me.count(Deed::kItemsUsed);
     return id;
 }
 
@@ -97,17 +97,17 @@ void gameStart(Call& call, const GameStart_Req& req, GameStart_Ack& ack) {
 
 void countDeeds(Account& me, const GameEnd_Req& req) {
     const std::pair<Deed, int> deeds[] = {
-        {Deed::Runs, 1},
-        {Deed::Coins, req.getcoin()},
-        {Deed::BestScore, req.score()},
-        {Deed::Height, req.high()},
-        {Deed::BestHeight, req.high()},
-        {Deed::Attacks, req.attack()},
-        {Deed::RewardFlights, req.reward()},
-        {Deed::FriendsPassed, req.surpass()},
-        {Deed::Sprints, req.sprint()},
-        {Deed::Springs, req.spring()},
-        {Deed::Bosses, req.boss()},
+        {Deed::kRuns, 1},
+        {Deed::kCoins, req.getcoin()},
+        {Deed::kBestScore, req.score()},
+        {Deed::kHeight, req.high()},
+        {Deed::kBestHeight, req.high()},
+        {Deed::kAttacks, req.attack()},
+        {Deed::kRewardFlights, req.reward()},
+        {Deed::kFriendsPassed, req.surpass()},
+        {Deed::kSprints, req.sprint()},
+        {Deed::kSprings, req.spring()},
+        {Deed::kBosses, req.boss()},
     };
     for (const auto& [deed, amount] : deeds) {
         require(amount >= 0, kBadReport);
@@ -126,7 +126,7 @@ void winStage(Call& call, int stage, int stars) {
     require(kStages.contains(stage) && kStars.contains(stars), kBadReport);
     const int before = me.starsOf(stage);
     require(before != kStageLocked, "That stage is locked");
-    me.count(Deed::StageWins);
+    me.count(Deed::kStageWins);
     if (stars <= before) return;
 
     me.starsOf(stage) = stars;
@@ -164,7 +164,7 @@ void endEndless(Call& call, const Run& run, const GameEnd_Req& req, GameEnd_Ack&
     // Only what was climbed pays, or giving up at the start of a late chapter would be the best way to earn.
     const int climbed = std::max(req.score() - startingScore(me, run.chapter), 0);
     grant(call.world, me, {asset::kRankScore, climbed / kScorePerRankPoint});
-    me.count(Deed::EndlessRuns);
+    me.count(Deed::kEndlessRuns);
     me.chapter = std::clamp(req.chapter(), me.chapter, kChapters.last);
     storeChapterScores(me, req.prescore());
     for (Record* record : {&me.best, &me.weekBest}) {

@@ -37,7 +37,7 @@ void myItems(Call& call, const MyItems_Req&, MyItems_Ack& ack) {
 
 void buyItem(Call& call, const BuyItem_Req& req, BuyItem_Ack& ack) {
     charge(call.world, call.me, requireEntry(call.world.tables.items, req.itemid(), "No such item"));
-    call.me.count(Deed::ItemsBought);
+    call.me.count(Deed::kItemsBought);
     if (req.itemid() == item::kMysteryBox) {
         call.me.randomItem = call.world.chance.within(kRandomItems);
         ack.set_itemrandom(call.me.randomItem);
@@ -79,7 +79,7 @@ void lottery(Call& call, const Lottery_Req& req, Lottery_Ack& ack) {
     for (int draw = 0; draw < kind.draws; ++draw) {
         grantAndList(call.world, call.me, drawPrize(call.world.chance, page.prizes), ack);
     }
-    call.me.count(Deed::LotteryDraws, kind.draws);
+    call.me.count(Deed::kLotteryDraws, kind.draws);
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ void getTask(Call& call, const GetTask_Req& req, GetTask_Ack& ack) {
 
     grantAndList(call.world, me, task->rule.reward, ack);
     ++(kStudyTasks.contains(task->id) ? me.studyTasksClaimed : me.today.dailyTasksClaimed);
-    me.count(Deed::TasksClaimed);
+    me.count(Deed::kTasksClaimed);
     if (const auto next = currentTask(call.world.tables, me)) describe(*next, ack);
 }
 

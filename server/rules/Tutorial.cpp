@@ -17,10 +17,10 @@ struct Lesson {
 
 constexpr Lesson kLessons[] = {
     {19, 25, [](const Account& a) { return a.attributes.at(attribute::kHp) >= 3; }},
-    {34, 41, [](const Account& a) { return a.doneEver(Deed::FirstRoleLevel) >= 5; }},
+    {34, 41, [](const Account& a) { return a.doneEver(Deed::kFirstRoleLevel) >= 5; }},
     {41, 44, [](const Account& a) { return a.studyTasksClaimed >= 1; }},
     {53, 56, [](const Account& a) { return a.studyTasksClaimed >= 2; }},
-    {56, 59, [](const Account& a) { return a.doneEver(Deed::Summons) >= 1; }},
+    {56, 59, [](const Account& a) { return a.doneEver(Deed::kSummons) >= 1; }},
     {72, 75, [](const Account& a) { return a.studyTasksClaimed >= 3; }},
 };
 

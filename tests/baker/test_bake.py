@@ -1,3 +1,5 @@
+"""The baker runs what is out of date, and leaves nothing stale behind."""
+
 import json
 import plistlib
 import tempfile
@@ -51,7 +53,9 @@ class BakeTest(unittest.TestCase):
             self.assertEqual(image.getpixel((40, 15)), (255, 0, 0, 0))
 
     def test_a_family_of_frames_lands_where_its_sheet_says(self):
-        self.bake({"tiles.art": """
+        self.bake(
+            {
+                "tiles.art": """
 define tile paint size=8: rect {paint} {-size} {-size} {2*size} {2*size}
 sheet tiles.plist density=1
   each
@@ -59,7 +63,9 @@ sheet tiles.plist density=1
     | red  #ff0000 16
     | blue #0000ff 10
     picture {name}.png {width} 12: tile {colour}
-"""})
+"""
+            }
+        )
         sheet = plistlib.loads((self.res / "UI/tiles.plist").read_bytes())
         with Image.open(self.res / "UI" / sheet["texture"]) as page:
             for name, area, colour in (("red.png", 192, (255, 0, 0, 255)), ("blue.png", 120, (0, 0, 255, 255))):
@@ -67,13 +73,17 @@ sheet tiles.plist density=1
                 self.assertEqual(page.crop((x, y, x + width, y + height)).getcolors(), [(area, colour)])
 
     def test_a_skeleton_is_turned_upright_and_shares_equal_drawings(self):
-        self.bake({"arm.art": """
+        self.bake(
+            {
+                "arm.art": """
 skeleton Arm density=1
   part body 10 20: rect #fff 0 0 30 8
   each i in 0..1: piece dot{i} 15 50 in=body: circle #fff 0 0 4
   anim Wave 2
     @dot* stagger=.25 from=.5: y 0 out -6 1:0
-"""})
+"""
+            }
+        )
         skeleton = json.loads((self.res / "artresource/Arm.json").read_text())
         bones = {bone["name"]: (bone["x"], bone["y"]) for bone in skeleton["bones"]}
         self.assertEqual((bones["body"], bones["dot1"]), ((10, -20), (5, -30)))

@@ -74,8 +74,9 @@ class CoursesTest(unittest.TestCase):
 
     def test_a_mirrored_set_swaps_places_and_directions(self):
         courses = with_set("100 slideL2 200, thornR 500")
-        self.assertEqual(entries(courses, "trial'"),
-                         [("LadderMoveLandscape_Medium__4", 440, 100), ("PropThornball__4", 140, 100)])
+        self.assertEqual(
+            entries(courses, "trial'"), [("LadderMoveLandscape_Medium__4", 440, 100), ("PropThornball__4", 140, 100)]
+        )
 
     def test_a_trail_leads_from_the_nearest_ladder_below(self):
         trail = entries(with_set("100 medium 100, medium 540; 330 medium 300 ~gold"), "trial")[3:]
@@ -91,13 +92,18 @@ class CoursesTest(unittest.TestCase):
         self.assertEqual(files["BOSS_108031.json"]["4"], {"total": 1, "1": 12})
         self.assertEqual(files["BOSS_108031_LANSCAP.json"]["1"], {"total": 1, "1": 0b100001})
         self.assertEqual(files["BOSS_108031_PORTRAITE.json"]["1"], {"total": 1, "1": 0b10011})
-        self.assertEqual(files["MISSILE_MAP.json"]["104011"],
-                         {"total": 5, "1": 0, "2": 0b01101, "3": 0, "4": 0, "5": 0})
+        self.assertEqual(
+            files["MISSILE_MAP.json"]["104011"], {"total": 5, "1": 0, "2": 0b01101, "3": 0, "4": 0, "5": 0}
+        )
 
     def test_battle_tables_that_would_break_a_run_are_refused(self):
         (job,) = battle_tables.plan(CONTENT)
-        cases = [('"5028": 5233', '"5028": 5228', "that acts"), ('"damage"', '"Damage"', "reads 'damage'"),
-                 ('"4": 6017', '"4": 6001', "item 4"), ('"3011": 14', '"3011": 99', "below 99")]
+        cases = [
+            ('"5028": 5233', '"5028": 5228', "that acts"),
+            ('"damage"', '"Damage"', "reads 'damage'"),
+            ('"4": 6017', '"4": 6001', "item 4"),
+            ('"3011": 14', '"3011": 99', "below 99"),
+        ]
         for old, new, reason in cases:
             with self.subTest(new), self.assertRaisesRegex(SourceError, reason):
                 battle_tables.check(*(text.replace(old, new, 1) for text in job.arguments))

@@ -1,3 +1,5 @@
+"""Reading scores, mixing them and encoding the result."""
+
 import re
 import unittest
 from pathlib import Path
@@ -25,14 +27,32 @@ class SoundTest(unittest.TestCase):
         self.assertEqual({job.arguments[0].name for job in sounds.plan(ROOT / "content")}, named)
 
     def test_parts_follow_the_chords_repeat_swing_and_carry_over(self):
-        music = read("music M tempo=60 swing=.2\n"
-                     "  section a\n    chords: C | Dm F#\n    sine: 1 - . 3 . . * -  # a comment\n"
-                     "  section b like=a\n    chords: Bb\n")
+        music = read(
+            "music M tempo=60 swing=.2\n"
+            "  section a\n    chords: C | Dm F#\n    sine: 1 - . 3 . . * -  # a comment\n"
+            "  section b like=a\n    chords: Bb\n"
+        )
         self.assertEqual(music.loop_seconds, 12)
-        self.assertEqual([(round(note.start, 3), note.seconds, *note.pitches) for note in music.notes], [
-            (0, 1, 60), (1.6, .4, 64), (3, 1, 60), (3, 1, 64), (3, 1, 67),
-            (4, 1, 62), (5.6, .4, 65), (7, 1, 58), (7, 1, 61), (7, 1, 66),
-            (8, 1, 58), (9.6, .4, 62), (11, 1, 58), (11, 1, 62), (11, 1, 65)])
+        self.assertEqual(
+            [(round(note.start, 3), note.seconds, *note.pitches) for note in music.notes],
+            [
+                (0, 1, 60),
+                (1.6, 0.4, 64),
+                (3, 1, 60),
+                (3, 1, 64),
+                (3, 1, 67),
+                (4, 1, 62),
+                (5.6, 0.4, 65),
+                (7, 1, 58),
+                (7, 1, 61),
+                (7, 1, 66),
+                (8, 1, 58),
+                (9.6, 0.4, 62),
+                (11, 1, 58),
+                (11, 1, 62),
+                (11, 1, 65),
+            ],
+        )
 
     def test_an_effect_is_in_tune_at_its_loudness_and_starts_and_ends_in_silence(self):
         # A voice has overtones, which the ear weighs more, so it needs less power.
@@ -40,15 +60,19 @@ class SoundTest(unittest.TestCase):
             with self.subTest(part):
                 samples = mix.effect(read(f"effect E step=1 loudness=-20\n  {part}"))
                 self.assertEqual(abs(np.fft.rfft(samples[0], RATE)).argmax(), 440)
-                self.assertAlmostEqual(20 * np.log10(samples[0, :RATE // 4].std() * 2**.5), power, delta=1)
+                self.assertAlmostEqual(20 * np.log10(samples[0, : RATE // 4].std() * 2**0.5), power, delta=1)
                 self.assertLess(abs(samples[:, [0, -1]]).max(), 1e-4)
 
     def test_music_rings_on_into_its_next_turn_and_never_clips(self):
-        samples = mix.music(read("music M loudness=-10\n  section a\n    chords: C\n"
-                                 "    sine release=.2: . . . . . . . . . . . . . . . a3"))
-        self.assertGreater(abs(samples[:, :200]).max(), .5)
-        self.assertLess(abs(samples).max(), .8)
-        self.assertLess(abs(samples - np.roll(samples, 1, axis=1)).max(), .04)
+        samples = mix.music(
+            read(
+                "music M loudness=-10\n  section a\n    chords: C\n"
+                "    sine release=.2: . . . . . . . . . . . . . . . a3"
+            )
+        )
+        self.assertGreater(abs(samples[:, :200]).max(), 0.5)
+        self.assertLess(abs(samples).max(), 0.8)
+        self.assertLess(abs(samples - np.roll(samples, 1, axis=1)).max(), 0.04)
 
     def test_a_fault_is_reported_with_its_file_and_line(self):
         for text, message in [

@@ -23,8 +23,13 @@ ENVIRONMENT = {
 def run(*command, environment=ENVIRONMENT):
     """Both output streams come in `stdout`."""
     return subprocess.run(
-        command, env=environment, timeout=PATIENCE, text=True, errors="replace",
-        stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+        command,
+        env=environment,
+        timeout=PATIENCE,
+        text=True,
+        errors="replace",
+        stdout=subprocess.PIPE,
+        stderr=subprocess.STDOUT,
     )
 
 

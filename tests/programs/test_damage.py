@@ -17,11 +17,14 @@ from installation import BUILD, SCENARIOS, Installation, run
 EVERY = int(os.environ.get("POMBLE_DAMAGE_EVERY", 1))
 WORKERS = int(os.environ.get("POMBLE_DAMAGE_WORKERS", 4))
 #: A file is tried with the first of these that reads it, so the short ones come first.
-FLOWS = os.environ.get("POMBLE_DAMAGE_FLOWS", "").split() or """
+FLOWS = (
+    os.environ.get("POMBLE_DAMAGE_FLOWS", "").split()
+    or """
     new-account notices-and-help settings-and-logout roles shop-and-lottery tasks-and-chests mail friends ranks
     buddy-summon buddy-collection buddy-fusion stage-gate endless-entry pause main-road stage-lost endless-result
     recommended-friend race-computer
 """.split()
+)
 DATA_SUFFIXES = (".json", ".atlas", ".plist", ".txt")
 
 
@@ -98,7 +101,9 @@ class DamageTest(unittest.TestCase):
             with self.subTest(file=str(file), flow=flow, harm=harm.__name__):
                 self.assertIn(result.returncode, (0, 1), result.stdout[-3000:])
                 self.assertNotIn("the game died", result.stdout)
-                self.assertRegex(result.stdout, rf'{file.name}.* (is missing|cannot be used)|cannot be used.*{file.name}')
+                self.assertRegex(
+                    result.stdout, rf"{file.name}.* (is missing|cannot be used)|cannot be used.*{file.name}"
+                )
 
 
 def is_in_sample(file):

@@ -13,7 +13,9 @@ from installation import BUILD, ENVIRONMENT, PATIENCE, SCENARIOS, Installation, 
 @contextmanager
 def running(*command):
     """The program is killed at the end."""
-    with subprocess.Popen(command, env=ENVIRONMENT, text=True, stdout=subprocess.PIPE, stderr=subprocess.STDOUT) as program:
+    with subprocess.Popen(
+        command, env=ENVIRONMENT, text=True, stdout=subprocess.PIPE, stderr=subprocess.STDOUT
+    ) as program:
         try:
             yield program
         finally:
@@ -30,7 +32,15 @@ class ProgramsTest(unittest.TestCase):
         self.installation = self.enterContext(Installation("pomble", "pomble-server"))
         self.root = self.installation.root
         self.game = [self.root / "bin/pomble", "--server", "127.0.0.1:1", "--data-dir"]
-        self.server = [self.root / "bin/pomble-server", "--port", "0", "--pvp-port", "0", "--db", self.root / "server.db"]
+        self.server = [
+            self.root / "bin/pomble-server",
+            "--port",
+            "0",
+            "--pvp-port",
+            "0",
+            "--db",
+            self.root / "server.db",
+        ]
 
     def assert_fails_in_one_line(self, result, words):
         self.assertEqual(result.returncode, 1, result.stdout)
@@ -76,7 +86,9 @@ class ProgramsTest(unittest.TestCase):
         moments = random.Random(1)
         for seed in range(8):
             # The first monkey's report shows that the game has started, with no complaint, and that the login worked.
-            with running(*scenario("busy.play", log_in + "monkey 1\nmonkey 1000000 as=ada"), "--seed", str(seed)) as both:
+            with running(
+                *scenario("busy.play", log_in + "monkey 1\nmonkey 1000000 as=ada"), "--seed", str(seed)
+            ) as both:
                 self.assertRegex(first_line(both), "^in 1 inputs")
                 time.sleep(moments.uniform(0, 0.6))
                 self.assertIsNone(both.poll())

@@ -48,7 +48,7 @@ protected:
     }
 
     void playNextStage() {
-        const int stage = account().doneEver(Deed::StagesCleared) + 1;
+        const int stage = account().doneEver(Deed::kStagesCleared) + 1;
         if (tables.gates.contains(stage)) {
             EXPECT_TRUE(tryTo("StageUnlock", field("stage", stage))) << "two stars a stage open gate " << stage;
         }

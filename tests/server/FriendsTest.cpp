@@ -80,7 +80,7 @@ TEST_F(Friends, AComputerPlayerAcceptsAndItsHelpGetsDearer) {
         const auto offer = me.ask<FriendHelp_Ack>().friendlist(0);
         EXPECT_EQ(offer.helptimes(), times);
         EXPECT_EQ(offer.helpcost() == 0, times == 1);
-        EXPECT_NE(tables.buddies.at(offer.cardid()).color, Color::Red);
+        EXPECT_NE(tables.buddies.at(offer.cardid()).color, Color::kRed);
         const auto start =
             me.ask<GameStart_Ack>("helpfriend: 'cpu.zenith' chapter: 1" + field("helpcost", offer.helpcost()));
         before.amountOf(currency) -= offer.helpcost();
@@ -93,7 +93,7 @@ TEST_F(Friends, AComputerPlayerAcceptsAndItsHelpGetsDearer) {
 }
 
 TEST_F(Friends, TheWeekEndsWithCrownsAndIsShownOnce) {
-    Client ann = player("ann", [](Account& account) { account.slot(Color::Red) = account.addCard(5008).mark; });
+    Client ann = player("ann", [](Account& account) { account.slot(Color::kRed) = account.addCard(5008).mark; });
     Client bob = player("bob");
     service().makeFriends("ann", "bob");
     ann.playEndless(100'000);

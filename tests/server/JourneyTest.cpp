@@ -128,7 +128,7 @@ TEST_F(Journey, ANewAccountAffordsTheWholeTutorial) {
 
     pay(tables.summons.at(1).price);
     const auto card = step<ExtractionCard_Ack>("method: 1").cards(0);
-    EXPECT_EQ(tables.buddies.at(card.id()).color, Color::Red);
+    EXPECT_EQ(tables.buddies.at(card.id()).color, Color::kRed);
     step<SetGuide_Ack>("guide: 59");
     step<SetGuide_Ack>("guide: 56");
     const auto resumed = me.logIn("new_player");

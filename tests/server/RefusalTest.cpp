@@ -28,8 +28,8 @@ TEST_F(Refusals, ARefusedRequestChangesNothing) {
         account.clearStages(4, 1);
         account.roles[role::kPomble] = 15;
         account.run = server::Run{kStageRun};
-        account.count(Deed::EndlessRuns, 3);
-        account.slot(Color::Red) = account.addCard(5008).mark;
+        account.count(Deed::kEndlessRuns, 3);
+        account.slot(Color::kRed) = account.addCard(5008).mark;
         for (const auto& [id, level] : {std::pair{5008, 1}, {5008, 2}, {5001, 1}, {5001, 5}, {5001, 5}}) {
             account.addCard(id, level);
         }

@@ -4,31 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstdlib>
 
 #include "server/GameServer.h"
 #include "server/model/Tables.h"
 #include "server/rules/Refusal.h"
 #include "tests/server/Client.h"
+#include "tools/play/TemporaryFolder.h"
 
 namespace server::test {
 
 using namespace protodoc;
 
-/// A folder that is removed at the end of its scope.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = std::filesystem::temp_directory_path() / "pomble-server-XXXXXX";
-        m_path = mkdtemp(pattern.data());
-    }
-    ~TemporaryFolder() { std::filesystem::remove_all(m_path); }
-
-    std::filesystem::path operator/(const char* name) const { return m_path / name; }
-
-private:
-    std::filesystem::path m_path;
-};
+using play::TemporaryFolder;
 
 /// A server on a free port with the game's real tables, a seed, and a clock that stands still until it is moved.
 class ServerTest : public ::testing::Test {

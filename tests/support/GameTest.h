@@ -2,6 +2,7 @@
 
 #include "boot/GameApplication.h"
 #include "tests/support/EngineTest.h"
+#include "tools/play/SceneQuery.h"
 
 /// A running engine for tests of the game library: the scripts are loaded, and the game's singletons are torn down
 /// afterwards. The game itself is not launched; play::Playground does that.
@@ -9,6 +10,17 @@ class GameTest : public EngineTest {
 protected:
     GameTest();
     ~GameTest() override;
+
+    // These take a path as scenarios do, and find only what is shown.
+    static bool isShown(const std::string& path) { return play::findShown(path) != nullptr; }
+    static std::string textOf(const std::string& path) {
+        const engine::Node* node = play::findShown(path);
+        return node ? play::textOf(*node) : "(not shown)";
+    }
+    void press(const std::string& path) {
+        ASSERT_TRUE(isShown(path)) << path;
+        tap(play::findShown(path));
+    }
 
 private:
     GameApplication m_application;  // for its teardown

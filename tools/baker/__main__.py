@@ -1,3 +1,5 @@
+"""The command line: bakes the content, or draws parts of it to look at."""
+
 import argparse
 import sys
 from pathlib import Path
@@ -6,7 +8,7 @@ from .bake import bake
 from .job import SourceError
 
 
-def main():
+def _read_options():
     parser = argparse.ArgumentParser(prog="baker", description="Bakes content/ into the game's resources.")
     parser.add_argument("--content", type=Path, default=Path(__file__).resolve().parents[2] / "content")
     commands = parser.add_subparsers(dest="command", required=True)
@@ -20,7 +22,11 @@ def main():
     preview = commands.add_parser("sets", help="draw plans of ladder sets on one sheet, to look at")
     preview.add_argument("picture", type=Path, help="the PNG file to write")
     preview.add_argument("patterns", nargs="+", help="names of sets, such as 'hop*'")
-    options = parser.parse_args()
+    return parser.parse_args()
+
+
+def main():
+    options = _read_options()
     try:
         if options.command == "bake":
             bake(options.content, options.folder)

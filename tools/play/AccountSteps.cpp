@@ -21,7 +21,7 @@ constexpr int kLevelsInCardCode = 10;
 
 void doEveryDeed(Account& account, int times) {
     using server::Deed;
-    for (int deed = static_cast<int>(Deed::Runs); deed <= static_cast<int>(Deed::TasksClaimed); ++deed)
+    for (int deed = static_cast<int>(Deed::kRuns); deed <= static_cast<int>(Deed::kTasksClaimed); ++deed)
         account.today.deeds[static_cast<Deed>(deed)] = times;
 }
 

@@ -148,7 +148,7 @@ LinkState Playground::lookAtLink() {
 
 void Playground::awaitReplies() {
     if (m_server && m_server->isStalled()) return;
-    while (m_waitsForReplies && HttpClient::anyPending()) {
+    while (HttpClient::anyPending()) {
         if (m_server && m_server->holdsReplies()) return;
         std::this_thread::sleep_for(kReplyPoll);
         director().settle();

@@ -68,8 +68,6 @@ public:
     void waitUntil(const std::function<bool()>& condition, const std::string& what, float seconds = kPatience);
     /// Paths are those of findShown().
     engine::Node* waitFor(const std::string& path, float seconds = kPatience);
-    /// While false, replies arrive whenever they do and game time does not wait for them.
-    void setWaitsForReplies(bool waits) { m_waitsForReplies = waits; }
 
     void tap(engine::Vec2 location);
     /// Waits until a touch at the node's centre reaches it, dragging it into view if need be, and touches it there.
@@ -116,7 +114,6 @@ private:
     engine::Size m_windowSize{640, 960};
     bool m_launched = false;
     bool m_toleratesBoxes = false;
-    bool m_waitsForReplies = true;
 };
 
 }  // namespace play

@@ -172,7 +172,7 @@ void Network::do_SetSystem_Ack(const std::string& body) {
 
 void Network::do_SetGuide_Req(AckUIHandler) {
     auto request = kSetGuide.newRequest();
-    request.set_guide(Player::getInstance()->getGuidID());
+    request.set_guide(player().getGuidID());
     kSetGuide.transmit(request);
 }
 

@@ -98,7 +98,7 @@ void Network::do_PvpPaid_Ack(const std::string& body) {
     PvpMatchingPay_Ack reply;
     if (!kPvpMatchingPay.parse(body, reply)) return;
     setLastMessageType(reply.msgtype());
-    storeEntryFee(reply, *Player::getInstance());
+    storeEntryFee(reply, player());
     kPvpMatchingPay.logReply(reply);
     callUIHandler(kPvpMatchingPay.key);
 }

@@ -85,7 +85,7 @@ void Network::do_WorldRanklist_Ack(const std::string& body) {
 }
 
 void Network::do_LastRanklist_Req(AckUIHandler closure) {
-    Player::getInstance()->getPlayerId();  // Not sent; reading it logs a bad id.
+    player().getPlayerId();  // Not sent; reading it logs a bad id.
     kLastRanklist.send(kLastRanklist.newRequest(), std::move(closure));
 }
 

@@ -98,7 +98,7 @@ void Network::do_GameEnd_Req(const RunReport& run, AckUIHandler closure) {
     request.set_revive(run.revive);
     request.set_deathitem(run.deathitem);
     request.set_footstep(run.footstep);
-    request.set_guide(Player::getInstance()->getGuidID());
+    request.set_guide(player().getGuidID());
     kGameEnd.send(request, std::move(closure));
 }
 

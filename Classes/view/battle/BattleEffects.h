@@ -3,13 +3,14 @@
 #include <initializer_list>
 
 #include "engine/skeleton/SkeletonNode.h"
+#include "view/EffectNames.h"
 
 /// Passing effects, in the world and over the running scene.
 namespace effects {
 
-/// By convention an effect plays kIn once and loops kWait.
-inline constexpr char kIn[] = "EffectIn";
-inline constexpr char kWait[] = "EffectWait";
+// Skeletons that several parts of a run show.
+inline constexpr char kRedEdges[] = "BOSSfrantic";
+inline constexpr char kMonsterDeath[] = "monsterdead";
 
 /// Adds `node` to `parent` at `position` and hands it back.
 template <typename T>

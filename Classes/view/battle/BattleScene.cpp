@@ -76,8 +76,8 @@ void BattleScene::addBoundary() {
 void BattleScene::onEntered() {
     Texture::purgeUnused();
     GameSound::playBackgroundMusic(sound::kMusicInGame);
-    GameSound::setBackgroundMusic(Player::getInstance()->getBgVolum());
-    GameSound::setEffectMusic(Player::getInstance()->getEffVolum());
+    GameSound::setBackgroundMusic(player().getBgVolum());
+    GameSound::setEffectMusic(player().getEffVolum());
 
     getPhysicsWorld().setContactListener([this](const PhysicsContact& contact) { onContactBegin(contact); });
     StateMachineControlLayer::getInstance()->startStateMachineWithScene(this);

@@ -47,16 +47,13 @@ int rank(const Node& node) {
 
 // The dispatch sorts by whole blocks of tags, which are a little wider than the tags that are in use.
 bool isInCardRange(int t) {
-    return tag::within(t, 5000, 5999);
+    return tag::within(t, card::kRedBlock, card::kLastId + 1);
 }
 bool isInLadderRange(int t) {
-    return tag::within(t, 999, 1999);
-}
-bool isSweptUpByCards(int t) {
-    return tag::within(t, tag::kGold, 2018);
+    return tag::within(t, tag::kLadderShort - 1, tag::kLadderLast + 1);
 }
 bool isInStoneRange(int t) {
-    return tag::within(t, 2030, 2039);
+    return tag::within(t, tag::kStoneRed - 1, tag::kStoneLast + 1);
 }
 
 /// The look of a landing, 1 to 5, which grows with the combo. It uses up the ladder's part in a combo.
@@ -99,7 +96,7 @@ void BattleScene::onCardAttackContact(Node* target, Node* attack) {
     log("Node-B!!!%d", attack->getTag());
     const int targetTag = target->getTag();
     if (tag::isBoss(targetTag) || isInStoneRange(targetTag)) return;
-    if (tag::isInMonsterRange(targetTag) || isSweptUpByCards(targetTag)) {
+    if (tag::isInMonsterRange(targetTag) || tag::isInCoinRange(targetTag)) {
         m_ladderLayer->handleCollide(target, attack->getTag());
     } else {
         m_heroLayer->handleCollide(target, attack->getTag());

@@ -24,7 +24,7 @@ void C_guideOperateLayer::chooseMode(ControlMode mode) {
     MyButton::setSelected(find<Button>("m_mode1Btn"), tilt);
     MyButton::setSelected(find<Button>("m_mode2Btn"), !tilt);
     m_playMode = tilt ? play_mode::kTilt : play_mode::kFinger;
-    Player::getInstance()->setPlaymode(m_playMode);
+    player().setPlaymode(m_playMode);
 }
 
 void C_guideOperateLayer::start() {

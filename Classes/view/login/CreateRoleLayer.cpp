@@ -4,7 +4,6 @@
 #include "model/Player.h"
 #include "network/Network.h"
 #include "util/Function.h"
-#include "util/JsonConfigUtil.h"
 #include "view/battle/control/BattleControl.h"
 #include "view/home/common/MyUIHelper.h"
 #include "view/home/common/WidgetHelpers.h"
@@ -37,8 +36,7 @@ void CreateRoleLayer::onEnter() {
 }
 
 void CreateRoleLayer::initNameStrCache() {
-    const JsonDocument table = JsonConfigUtil::loadConfig("NICKNAME_INFO.json");
-    m_nicknames = Function::split(table.root()["nickNameStr"].asText(), ",");
+    m_nicknames = MyUIHelper::loadNicknames();
 }
 
 std::string CreateRoleLayer::getRandomNickname() const {
@@ -54,15 +52,15 @@ void CreateRoleLayer::confirm() {
         setShown("m_tipsLab", true);
     });
     Network::getInstance()->do_CreateRole_Req(nickname, onAck);
-    Player::getInstance()->setNickname(nickname);
+    player().setNickname(nickname);
 }
 
 void CreateRoleLayer::onRoleCreated() {
     MyTextField::closeKeyBoard(m_nameField);
-    Player::getInstance()->setPlaymode(play_mode::kTilt);
+    player().setPlaymode(play_mode::kTilt);
     MyUIHelper::setNewBattleData();
     battle().setGuideMod(true);
     battle().setBattleMod(battlemode::kEndless);
-    Player::getInstance()->setGuidID(guide::kTutorialBattle);
+    player().setGuidID(guide::kTutorialBattle);
     HomeScene::enter();
 }

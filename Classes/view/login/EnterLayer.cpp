@@ -8,6 +8,7 @@
 #include "engine/skeleton/SkeletonNode.h"
 #include "model/Player.h"
 #include "network/Network.h"
+#include "view/EffectNames.h"
 #include "view/battle/world/LevelBook.h"
 #include "view/home/common/Caches.h"
 #include "view/home/common/MySpineHelper.h"
@@ -97,7 +98,7 @@ void EnterLayer::addCast() {
 }
 
 void EnterLayer::loadSpine() {
-    MySpineHelper::addCentred(find("m_enterBtn"), "Index", "EffectWait", true);
+    MySpineHelper::addCentred(find("m_enterBtn"), "Index", effects::kWait, true);
 }
 
 void EnterLayer::logoDelaySchedule(float dt) {
@@ -128,7 +129,7 @@ void EnterLayer::openLoginPanel() {
 }
 
 void EnterLayer::onEnterButton() {
-    if (Player::getInstance()->getToken().empty()) return login();
+    if (player().getToken().empty()) return login();
     m_nextSheet = 0;
     schedule(kPreloadStep, 0, [this](float) { preloadNextSheet(); });
     setShown("m_enterBtn", false);
@@ -164,7 +165,6 @@ void EnterLayer::requestLastWeeksRanks() {
     }));
     // The wait layer goes after a refusal and after a lost request alike; the game goes on without the ranking.
     schedule(kAwaitRanksStep, 0, [](float) {
-        if (!NetworkConnectLayer::getInstance()->isMask() && !Player::getInstance()->getToken().empty())
-            HomeScene::enter();
+        if (!NetworkConnectLayer::getInstance()->isMask() && !player().getToken().empty()) HomeScene::enter();
     });
 }

@@ -4,6 +4,7 @@
 
 #include "util/Function.h"
 #include "util/LoadingTipsInfo.h"
+#include "view/EffectNames.h"
 #include "view/home/common/HomeOrder.h"
 #include "view/home/common/MySpineHelper.h"
 
@@ -43,7 +44,7 @@ void LoadingLayer::show() {
 void LoadingLayer::setLoadingSpine(const std::string& name) {
     Widget* picture = find("m_loadPictureImg");
     picture->removeAllChildren();
-    MySpineHelper::addCentred(picture, name, "EffectWait", true);
+    MySpineHelper::addCentred(picture, name, effects::kWait, true);
 }
 
 void LoadingLayer::setLoadingTips() {

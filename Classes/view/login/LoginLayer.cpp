@@ -14,7 +14,7 @@ bool LoginLayer::importUI() {
     m_userName = find<TextField>("m_userName");
     m_password = find<TextField>("m_password");
     // Without protected storage only the name outlasts a restart.
-    m_userName->setText(Player::getInstance()->getUsernameLocal());
+    m_userName->setText(player().getUsernameLocal());
     m_password->setText(settings::kDefaultPassword);
 
     const Tap submit = [this] { touchEventLogin(); };
@@ -44,8 +44,8 @@ void LoginLayer::touchEventLogin() {
 }
 
 void LoginLayer::onLoggedIn(const Credentials& credentials) {
-    Player::getInstance()->setUsernameLocal(credentials.userName);
-    Player::getInstance()->setPasswordLocal(credentials.password);
+    player().setUsernameLocal(credentials.userName);
+    player().setPasswordLocal(credentials.password);
     MyTextField::closeKeyBoard(m_userName);
     MyTextField::closeKeyBoard(m_password);
     setVisible(false);

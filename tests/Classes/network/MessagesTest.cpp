@@ -230,7 +230,7 @@ protected:
     Snapshot play(const RoundTrip& trip, const std::string& reply) {
         makeModelStale();
         acks.clear();
-        answer(trip.key, reply);
+        peer.reply(trip.key, reply);
         trip.send(hub(), recordAck());
         EXPECT_EQ(isWaiting(), isAwaited(trip));
         finishExchanges();

@@ -38,7 +38,7 @@ TEST_F(NetworkTest, TheClosureSeesTheReplyAppliedAndOneTestOfSuccess) {
     for (const Case& expected : cases) {
         SCOPED_TRACE(expected.reply);
         makeModelStale();
-        answer("SellCard", "coin: 5 "s + expected.reply);
+        peer.reply("SellCard", "coin: 5 "s + expected.reply);
         int calls = 0;
         sellCard([&](const AckInfo& ack) {
             ++calls;
@@ -75,7 +75,7 @@ TEST_F(NetworkTest, AFailedExchangeChangesNothingAndTheWaitLayerGivesUp) {
 }
 
 TEST_F(NetworkTest, AReplyAfterTheGiveUpStillCountsAndLeavesTheWaitLayerSound) {
-    peer.answer("SellCard", {.body = encode("SellCard_Ack", "coin: 5"), .held = true});
+    peer.holdReply("SellCard", "coin: 5");
     sellCard(recordAck());
     wait(kPastGiveUp);
     ASSERT_FALSE(isWaiting());
@@ -92,7 +92,7 @@ TEST_F(NetworkTest, AReplyAfterTheGiveUpStillCountsAndLeavesTheWaitLayerSound) {
 }
 
 TEST_F(NetworkTest, AClosedScreenMissesOnlyItsOwnWork) {
-    answer("SellCard", "coin: 5");
+    peer.reply("SellCard", "coin: 5");
     const auto screen = engine::Node::create();
     engine::runningScene()->addChild(screen);
     sellCard(screen->whileOpen(recordAck()));
@@ -105,7 +105,7 @@ TEST_F(NetworkTest, AClosedScreenMissesOnlyItsOwnWork) {
 }
 
 TEST_F(NetworkTest, TheEndOfASceneAbandonsItsExchanges) {
-    answer("SellCard", "coin: 5");
+    peer.reply("SellCard", "coin: 5");
     peer.answer("BuyCoin", {.held = true});
     sellCard(recordAck());
     hub().do_BuyCoin_Req(1, recordAck());
@@ -136,7 +136,7 @@ TEST_F(NetworkTest, TheNewestClosureOfAKeyTakesEveryReplyAndMayReplaceItself) {
 }
 
 TEST_F(NetworkTest, ForgottenRequestsLeaveTheWaitLayerToOthers) {
-    answer("SetGuide", "msgtype: 3 msginfo: 'unread'");
+    peer.reply("SetGuide", "msgtype: 3 msginfo: 'unread'");
     hub().do_SetGuide_Req();
     hub().do_RoleChange_Req(role::kSecond);
     hub().do_GetGuide_Req([this](const AckInfo&) { EXPECT_TRUE(isWaiting()); });
@@ -146,8 +146,8 @@ TEST_F(NetworkTest, ForgottenRequestsLeaveTheWaitLayerToOthers) {
 }
 
 TEST_F(NetworkTest, ANoticeOfChangedRolesFetchesThem) {
-    answer("SellCard", "msgtype: -6 coin: 5");
-    answer("MyRoles", "myroles { id: 10002 level: -1 }");
+    peer.reply("SellCard", "msgtype: -6 coin: 5");
+    peer.reply("MyRoles", "myroles { id: 10002 level: -1 }");
     sellCard(recordAck());
     finishExchanges();
     EXPECT_EQ(acks.at(0).getMessageType(), notice::kRolesChanged);

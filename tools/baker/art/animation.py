@@ -5,7 +5,7 @@ import math
 from dataclasses import dataclass, field
 
 # A word of the notation, and the channels that it keys.
-_CHANNELS = {
+CHANNELS = {
     "x": ["x"],
     "y": ["y"],
     "rot": ["rotation"],
@@ -15,7 +15,7 @@ _CHANNELS = {
     "alpha": ["alpha"],
 }
 # The same curves as in engine/skeleton, for the contact sheets.
-_EASINGS = {
+EASINGS = {
     "linear": lambda t: t,
     "smooth": lambda t: t * t * (3 - 2 * t),
     "in": lambda t: t * t,
@@ -23,7 +23,7 @@ _EASINGS = {
     "back": lambda t: 1 + (t - 1) ** 2 * (2.7 * (t - 1) + 1.7),
     "step": math.floor,
 }
-_TIMING = {"cycles": 1, "phase": 0, "from": 0, "to": 1, "stagger": 0, "delay": 0}
+TIMING = {"cycles": 1, "phase": 0, "from": 0, "to": 1, "stagger": 0, "delay": 0}
 
 
 @dataclass
@@ -39,7 +39,7 @@ class Timeline:
         for key in self.keys:
             if time < key[0]:
                 share = (time - before[0]) / (key[0] - before[0]) if key is not before else 0
-                return before[1] + (key[1] - before[1]) * _EASINGS[key[2]](share)
+                return before[1] + (key[1] - before[1]) * EASINGS[key[2]](share)
             before = key
         return before[1]
 
@@ -63,21 +63,21 @@ class Animation:
 def read_animation(statement, bone_names):
     animation = Animation(float(statement.words[1]))
     for child in statement.children:
-        child.read(_read_line, animation, bone_names, [], _TIMING)
+        child.read(_read_line, animation, bone_names, [], TIMING)
     return animation
 
 
 def _read_line(statement, animation, bone_names, bones, timing):
-    if unknown := statement.options.keys() - _TIMING.keys():
+    if unknown := statement.options.keys() - TIMING.keys():
         raise statement.error(f"unknown timing option '{min(unknown)}'")
     timing = {**timing, **{name: float(word) for name, word in statement.options.items()}}
     keyword = statement.keyword
     if keyword == "event":
         animation.events.append({"name": statement.words[0], "time": float(statement.words[1])})
-    elif keyword in _CHANNELS and bones:
+    elif keyword in CHANNELS and bones:
         keys = _read_keys(statement.words)
         for index, bone in enumerate(bones):
-            for channel in _CHANNELS[keyword]:
+            for channel in CHANNELS[keyword]:
                 animation.timelines[bone, channel] = _timed(keys, timing, index)
     elif keyword == "group" or keyword[0] == "@":
         if keyword[0] == "@":
@@ -102,7 +102,7 @@ def _read_keys(words):
     """Values, spread evenly unless written TIME:VALUE. The name of an easing holds for the keys after it."""
     keys, easing = [], "smooth"
     for word in words:
-        if word in _EASINGS:
+        if word in EASINGS:
             easing = word
         else:
             time, _, value = word.rpartition(":")

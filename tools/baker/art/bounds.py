@@ -5,9 +5,9 @@ import math
 import re
 from xml.etree import ElementTree
 
-_NUMBER = r"-?(?:\d+\.?\d*|\.\d+)(?:e-?\d+)?"
-_OPERANDS = {"m": 2, "l": 2, "t": 2, "h": 1, "v": 1, "q": 4, "s": 4, "c": 6, "a": 7}
-_TEXT_ADVANCE = 0.8  # Of the font size; wider than any run of letters.
+NUMBER = r"-?(?:\d+\.?\d*|\.\d+)(?:e-?\d+)?"
+OPERANDS = {"m": 2, "l": 2, "t": 2, "h": 1, "v": 1, "q": 4, "s": 4, "c": 6, "a": 7}
+TEXT_ADVANCE = 0.8  # Of the font size; wider than any run of letters.
 
 
 @functools.cache
@@ -20,7 +20,7 @@ def bounds_of(markup):
 
 
 def _numbers(text):
-    return [float(number) for number in re.findall(_NUMBER, text)]
+    return [float(number) for number in re.findall(NUMBER, text)]
 
 
 def _points(element, stroke):
@@ -47,7 +47,7 @@ def _own_points(element):
         return [(get("x"), get("y")), (get("x") + get("width"), get("y") + get("height"))]
     if element.tag == "text":
         size = get("font-size")
-        reach = size * _TEXT_ADVANCE * len(element.text or "") / (1 if element.get("text-anchor") else 2) + size / 4
+        reach = size * TEXT_ADVANCE * len(element.text or "") / (1 if element.get("text-anchor") else 2) + size / 4
         return [(get("x") - reach, get("y") - size), (get("x") + reach, get("y") + size / 3)]
     return list(_path_points(element.get("d", "")))
 
@@ -60,7 +60,7 @@ def _path_points(data):
         if command == "z":
             x, y = start
             continue
-        count = _OPERANDS[command]
+        count = OPERANDS[command]
         if len(numbers) % count:
             raise ValueError(f"'{letter}{text}' needs {count} numbers in the path {data[:60]}")
         for at in range(0, len(numbers), count):

@@ -8,7 +8,7 @@ from .drawing import Painter, placed, rounded
 from .outline import Scope, parse, value_of
 from .skeleton import read_skeleton
 
-_DEFAULTS = {"folder": "UI", "density": "2", "origin": "centre"}
+DEFAULTS = {"folder": "UI", "density": "2", "origin": "centre"}
 
 
 @dataclass
@@ -68,7 +68,7 @@ class _SourceReader:
         self.catalogue = catalogue
         self.source = source
         self.painter = painter
-        self.settings = {**_DEFAULTS, "page": PurePosixPath(source).stem}
+        self.settings = {**DEFAULTS, "page": PurePosixPath(source).stem}
 
     def read(self, path, scope):
         readers = {

@@ -11,10 +11,10 @@ from .bounds import bounds_of
 from .drawing import document
 from .raster import rasterise
 
-_WIDTH = 1600
-_GAP = 8
-_LABEL_HEIGHT = 14
-_LETTER_WIDTH = 6
+WIDTH = 1600
+GAP = 8
+LABEL_HEIGHT = 14
+LETTER_WIDTH = 6
 
 
 @dataclass
@@ -51,18 +51,18 @@ def _skeleton_cells(skeleton, options):
 
 
 def _laid_out(cells, zoom):
-    body, x, y, row_height = "", _GAP, _GAP, 0
+    body, x, y, row_height = "", GAP, GAP, 0
     for cell, following in zip(cells, cells[1:] + [None]):
         width, height = cell.box[2] * zoom, cell.box[3] * zoom
-        if x + width > _WIDTH and x > _GAP:
-            x, y, row_height = _GAP, y + row_height + _GAP, 0
+        if x + width > WIDTH and x > GAP:
+            x, y, row_height = GAP, y + row_height + GAP, 0
         body += (
             f'<text x="{x}" y="{y + 10}" font-size="11" text-anchor="start" fill="#fff">{escape(cell.label)}</text>'
-            f'<svg x="{x}" y="{y + _LABEL_HEIGHT}" width="{width}" height="{height}" '
+            f'<svg x="{x}" y="{y + LABEL_HEIGHT}" width="{width}" height="{height}" '
             f'viewBox="{" ".join(map(str, cell.box))}">{cell.markup}</svg>'
         )
-        label_width = len(cell.label) * _LETTER_WIDTH if following and following.label else 0
-        x += max(width, label_width) + _GAP
-        row_height = max(row_height, height + _LABEL_HEIGHT)
-    height = int(y + row_height + _GAP)
-    return document(f'<rect width="{_WIDTH}" height="{height}" fill="#5b9bc8"/>{body}', _WIDTH, height)
+        label_width = len(cell.label) * LETTER_WIDTH if following and following.label else 0
+        x += max(width, label_width) + GAP
+        row_height = max(row_height, height + LABEL_HEIGHT)
+    height = int(y + row_height + GAP)
+    return document(f'<rect width="{WIDTH}" height="{height}" fill="#5b9bc8"/>{body}', WIDTH, height)

@@ -8,13 +8,13 @@ from xml.sax.saxutils import escape
 
 from .outline import is_number
 
-_SHORT_NAMES = {"a": "opacity", "w": "stroke-width", "dash": "stroke-dasharray"}
-_PLACING = ("at", "rot", "scale", "mirror")
-_PATH_START = re.compile(r"[Mm]([-\d.]|$)")
-_PATH_DATA = re.compile(r"[MmLlHhVvCcSsQqTtAaZz\d\s.,e-]+")
-_COLOUR = re.compile(r"#([0-9a-fA-F]{3,4}|[0-9a-fA-F]{6}|[0-9a-fA-F]{8})")
-_GRADIENT = re.compile(r'\b(fill|stroke)="(#\w+(?:[-*>@]#\w+)+)"')
-_GRADIENT_FORMS = {
+SHORT_NAMES = {"a": "opacity", "w": "stroke-width", "dash": "stroke-dasharray"}
+PLACING = ("at", "rot", "scale", "mirror")
+PATH_START = re.compile(r"[Mm]([-\d.]|$)")
+PATH_DATA = re.compile(r"[MmLlHhVvCcSsQqTtAaZz\d\s.,e-]+")
+COLOUR = re.compile(r"#([0-9a-fA-F]{3,4}|[0-9a-fA-F]{6}|[0-9a-fA-F]{8})")
+GRADIENT = re.compile(r'\b(fill|stroke)="(#\w+(?:[-*>@]#\w+)+)"')
+GRADIENT_FORMS = {
     "-": ("linearGradient", 'x2="0" y2="1"'),
     ">": ("linearGradient", ""),
     "*": ("radialGradient", 'cx=".38" cy=".3" r=".8"'),
@@ -47,14 +47,14 @@ class Painter:
         if statement.text[0] == "<":
             return statement.text + self._draw_all(statement.children)
         words = statement.words
-        count = next((i for i, word in enumerate(words) if is_number(word) or _PATH_START.match(word)), len(words))
+        count = next((i for i, word in enumerate(words) if is_number(word) or PATH_START.match(word)), len(words))
         attributes = self._attributes(words[:count], statement)
-        placing = {name: attributes.pop(name) for name in _PLACING if name in attributes}
+        placing = {name: attributes.pop(name) for name in PLACING if name in attributes}
         paint = "".join(f' {name}="{value}"' for name, value in attributes.items())
-        if statement.keyword in _SHAPES:
-            markup = _SHAPES[statement.keyword](paint, *words[count:])
-        elif statement.keyword in _BLOCKS:
-            markup = _BLOCKS[statement.keyword](paint, [child.read(self._draw) for child in statement.children])
+        if statement.keyword in SHAPES:
+            markup = SHAPES[statement.keyword](paint, *words[count:])
+        elif statement.keyword in BLOCKS:
+            markup = BLOCKS[statement.keyword](paint, [child.read(self._draw) for child in statement.children])
         else:
             raise statement.error(f"'{statement.keyword}' is neither a shape nor a macro")
         return placed(markup, placing)
@@ -66,14 +66,14 @@ class Painter:
                 attributes.update(self.styles[word])
             elif word == "mirror":
                 attributes["mirror"] = "0"
-            elif all(_COLOUR.fullmatch(colour) for colour in re.split("[-*>@]", word)):
+            elif all(COLOUR.fullmatch(colour) for colour in re.split("[-*>@]", word)):
                 attributes["fill"] = word
             else:
                 raise statement.error(f"'{word}' is neither a style nor a colour")
         for name, value in statement.options.items():
             if name in ("fill", "stroke") and value in self.styles:
                 value = self.styles[value].get("fill", "none")
-            attributes[_SHORT_NAMES.get(name, name)] = value
+            attributes[SHORT_NAMES.get(name, name)] = value
         return attributes
 
 
@@ -94,7 +94,7 @@ def rounded(markup, box, radius):
 
 def _path(paint, *words):
     data = " ".join(words)
-    if not _PATH_DATA.fullmatch(data):
+    if not PATH_DATA.fullmatch(data):
         raise ValueError("bad path data")
     return f'<path{paint} d="{data}"/>'
 
@@ -159,7 +159,7 @@ def _merge(paint, children):
     return f'<g{paint}>{shapes}<g stroke="none">{shapes}</g></g>'
 
 
-_SHAPES = {
+SHAPES = {
     "path": _path,
     "circle": lambda paint, x, y, radius: _ellipse(paint, x, y, radius, radius),
     "ellipse": _ellipse,
@@ -169,7 +169,7 @@ _SHAPES = {
     "puff": _puff,
     "spokes": _spokes,
 }
-_BLOCKS = {"group": lambda paint, children: f"<g{paint}>{''.join(children)}</g>", "clip": _clip, "merge": _merge}
+BLOCKS = {"group": lambda paint, children: f"<g{paint}>{''.join(children)}</g>", "clip": _clip, "merge": _merge}
 
 
 def document(body, width, height):
@@ -179,7 +179,7 @@ def document(body, width, height):
     def refer(match):
         return f'{match[1]}="url(#gradient{gradients.setdefault(match[2], len(gradients))})"'
 
-    body = _GRADIENT.sub(refer, body)
+    body = GRADIENT.sub(refer, body)
     definitions = "".join(_gradient(spelling, number) for spelling, number in gradients.items())
     return (
         f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" font-family="Quicksand" '
@@ -189,7 +189,7 @@ def document(body, width, height):
 
 
 def _gradient(spelling, number):
-    element, geometry = _GRADIENT_FORMS[re.search("[-*>@]", spelling)[0]]
+    element, geometry = GRADIENT_FORMS[re.search("[-*>@]", spelling)[0]]
     colours = re.split("[-*>@]", spelling)
     stops = "".join(f'<stop offset="{i / (len(colours) - 1):g}" stop-color="{c}"/>' for i, c in enumerate(colours))
     return f'<{element} id="gradient{number}" {geometry}>{stops}</{element}>'

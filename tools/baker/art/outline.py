@@ -8,13 +8,13 @@ from dataclasses import dataclass, field
 
 from ..job import SourceError
 
-_SEPARATOR = re.compile(r'"[^"]*"|\{[^}]*\}|([:;])(?: |$)')
-_WORD = re.compile(r'(?:"[^"]*"|[^\s"])+')
-_OPTION = re.compile(r"([a-zA-Z][\w-]*)=(.*)")
-_EXPRESSION = re.compile(r"\{([^{}]*)\}")
-_NUMBER = re.compile(r"-?(\d+\.?\d*|\.\d+)")
+SEPARATOR = re.compile(r'"[^"]*"|\{[^}]*\}|([:;])(?: |$)')
+WORD = re.compile(r'(?:"[^"]*"|[^\s"])+')
+OPTION = re.compile(r"([a-zA-Z][\w-]*)=(.*)")
+EXPRESSION = re.compile(r"\{([^{}]*)\}")
+NUMBER = re.compile(r"-?(\d+\.?\d*|\.\d+)")
 
-_FUNCTIONS = {
+FUNCTIONS = {
     "__builtins__": {},
     "sin": lambda degrees: math.sin(math.radians(degrees)),
     "cos": lambda degrees: math.cos(math.radians(degrees)),
@@ -34,8 +34,8 @@ class Statement:
     @functools.cached_property
     def _split(self):
         words, options = [], {}
-        for word in _WORD.findall(self.text):
-            if option := _OPTION.fullmatch(word):
+        for word in WORD.findall(self.text):
+            if option := OPTION.fullmatch(word):
                 options[option[1]] = option[2].replace('"', "")
             else:
                 words.append(word.replace('"', ""))
@@ -67,7 +67,7 @@ class Statement:
 
 
 def is_number(word):
-    return _NUMBER.fullmatch(word) is not None
+    return NUMBER.fullmatch(word) is not None
 
 
 def value_of(word):
@@ -95,7 +95,7 @@ def parse(text, file_name):
 def _parse_line(text, where):
     """'a; b' is two statements, and in 'a: b; c' the first holds the others."""
     if text[0] not in "<|":
-        for separator in _SEPARATOR.finditer(text):
+        for separator in SEPARATOR.finditer(text):
             if separator[1]:
                 head, rest = text[: separator.start()], text[separator.end() :].strip()
                 others = _parse_line(rest, where) if rest else []
@@ -159,11 +159,11 @@ class Scope:
             value = self._evaluate(match[1], statement)
             return f"{round(value, 3) + 0:g}" if isinstance(value, float) else str(value)
 
-        return _EXPRESSION.sub(replace, statement.text)
+        return EXPRESSION.sub(replace, statement.text)
 
     def _evaluate(self, expression, statement):
         try:
-            return eval(_compiled(expression), _FUNCTIONS, self.variables)
+            return eval(_compiled(expression), FUNCTIONS, self.variables)
         except Exception as error:
             raise statement.error(f"{{{expression}}}: {error}") from error
 

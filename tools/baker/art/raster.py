@@ -4,15 +4,15 @@ import io
 import math
 import subprocess
 
-import numpy
+import numpy as np
 from PIL import Image, PngImagePlugin
 
 from .drawing import document
 
 PAGE_SIZE = 2048
-_CANVAS_SIZE = 4096
-_BORDER = 2  # Round every picture on a page, so that filtering never reaches its neighbour.
-_BLEED = 2
+CANVAS_SIZE = 4096
+BORDER = 2  # Round every picture on a page, so that filtering never reaches its neighbour.
+BLEED = 2
 
 
 def rasterise(svg):
@@ -25,7 +25,7 @@ def rasterise(svg):
 def render(drawings):
     """An image for each (markup, box, density). They share a canvas, since starting the renderer is what costs."""
     sizes = [(max(1, round(box[2] * density)), max(1, round(box[3] * density))) for _, box, density in drawings]
-    extents, places = pack(sizes, _CANVAS_SIZE)
+    extents, places = pack(sizes, CANVAS_SIZE)
     bodies = [[] for _ in extents]
     for (markup, box, _), (canvas, x, y, width, height) in zip(drawings, places):
         bodies[canvas].append(
@@ -50,7 +50,7 @@ def render_trimmed(drawings):
 
 def pack(sizes, limit):
     """Lays rectangles in rows, tallest first. Gives each page's size and each one's (page, x, y, width, height)."""
-    padded = [(width + 2 * _BORDER, height + 2 * _BORDER) for width, height in sizes]
+    padded = [(width + 2 * BORDER, height + 2 * BORDER) for width, height in sizes]
     if any(max(size) > limit for size in padded):
         raise ValueError(f"a picture is larger than {limit} pixels; lower its density")
     area = sum(width * height for width, height in padded)
@@ -69,7 +69,7 @@ def pack(sizes, limit):
         page, x, y, gap_width, gap_height = gap
         gaps += [(page, x, y + height, width, gap_height - height), (page, x + width, y, gap_width - width, gap_height)]
         extents[page][0] = max(extents[page][0], x + width)
-        places[index] = (page, x + _BORDER, y + _BORDER, *sizes[index])
+        places[index] = (page, x + BORDER, y + BORDER, *sizes[index])
     return extents, places
 
 
@@ -78,7 +78,7 @@ def paste_on_pages(images):
     extents, places = pack([image.size for image in images], PAGE_SIZE)
     pages = [Image.new("RGBA", tuple(extent)) for extent in extents]
     for image, (page, x, y, _, _) in zip(images, places):
-        extended = numpy.pad(numpy.asarray(image), ((1, 1), (1, 1), (0, 0)), mode="edge")
+        extended = np.pad(np.asarray(image), ((1, 1), (1, 1), (0, 0)), mode="edge")
         pages[page].paste(Image.fromarray(extended), (x - 1, y - 1))
     return pages, places
 
@@ -96,14 +96,14 @@ def encode(image, file_name, density):
 
 def _bled(image):
     """Gives clear pixels their neighbours' colour: filtering straight alpha would otherwise darken every edge."""
-    pixels = numpy.array(image)
-    colours = pixels.view(numpy.uint32)[..., 0]
+    pixels = np.array(image)
+    colours = pixels.view(np.uint32)[..., 0]
     coloured = pixels[..., 3] > 0
     head, tail, whole = slice(None, -1), slice(1, None), slice(None)
     shifts = [((whole, head), (whole, tail)), ((head, whole), (tail, whole))]
-    for target, source in (shifts + [shift[::-1] for shift in shifts]) * _BLEED:
+    for target, source in (shifts + [shift[::-1] for shift in shifts]) * BLEED:
         taking = coloured[source] & ~coloured[target]
         colours[target][taking] = colours[source][taking]
         coloured[target] |= taking
-    pixels[..., 3] = numpy.asarray(image.getchannel("A"))
+    pixels[..., 3] = np.asarray(image.getchannel("A"))
     return Image.fromarray(pixels)

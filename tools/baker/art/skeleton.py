@@ -9,8 +9,8 @@ from fnmatch import fnmatchcase
 from .animation import read_animation
 from .bounds import bounds_of
 
-_PART_OPTIONS = {"in", "rot", "scale", "alpha", "density", "z"}
-_INVISIBLE = 0.01
+PART_OPTIONS = {"in", "rot", "scale", "alpha", "density", "z"}
+INVISIBLE = 0.01
 
 
 @dataclass
@@ -38,7 +38,7 @@ class Bone:
         outer, alpha = self.parent.placed(timelines, progress) if self.parent else ("", 1)
         x, y = self.offset[0] + value("x", 0), self.offset[1] + value("y", 0)
         scale_x, scale_y = self.scale[0] * value("scaleX", 1), self.scale[1] * value("scaleY", 1)
-        if abs(scale_x * scale_y) < _INVISIBLE**2:
+        if abs(scale_x * scale_y) < INVISIBLE**2:
             alpha = 0
         own = f"translate({x:.2f},{y:.2f}) rotate({self.rotation + value('rotation', 0):.2f})"
         return f"{outer} {own} scale({scale_x:.3f},{scale_y:.3f})", alpha * value("alpha", self.alpha)
@@ -77,7 +77,7 @@ class Skeleton:
         markup = ""
         for slot in self.slots:
             transform, alpha = slot.bone.placed(timelines, progress)
-            if alpha > _INVISIBLE and not any(fnmatchcase(slot.bone.name, pattern) for pattern in without):
+            if alpha > INVISIBLE and not any(fnmatchcase(slot.bone.name, pattern) for pattern in without):
                 origin = f"translate({-slot.origin[0]},{-slot.origin[1]})"
                 markup += f'<g opacity="{alpha:.2f}" transform="{transform} {origin}">{slot.drawing[0]}</g>'
         return markup
@@ -107,7 +107,7 @@ def read_skeleton(statement, source, settings, painter):
 
 
 def _read_part(statement, skeleton, painter, inherited):
-    if unknown := statement.options.keys() - _PART_OPTIONS:
+    if unknown := statement.options.keys() - PART_OPTIONS:
         raise statement.error(f"a part has no option '{min(unknown)}'")
     options = {**inherited, **statement.options}
     if statement.keyword == "group":

@@ -14,13 +14,19 @@ FRENZY_KEY = "104011"
 TURNS = 64  # More than the sets of any fight.
 
 # A boss's attacks in the order of their tens digit, from 1.
-ATTACKS = {"fiend": ("rocks", "wind-left", "wind-right", "laser"), "deer": ("charge", "fog", "thorns"),
-           "mecha": ("reverse", "missiles", "bombs")}
+ATTACKS = {
+    "fiend": ("rocks", "wind-left", "wind-right", "laser"),
+    "deer": ("charge", "fog", "thorns"),
+    "mecha": ("reverse", "missiles", "bombs"),
+}
 # The attacks that play volleys: the suffix of their file and the form of their marks.
 VOLLEYS = {"rocks": ("_ROCK", LANE_MARKS), "bombs": ("_PORTRAITE", LANE_MARKS), "missiles": ("_LANSCAP", SIDE_MARKS)}
 # The game looks for volley files by the script's key.
-KEYS = {"fiend": ("108011", "108041", "108071"), "deer": ("108021", "108051", "108081"),
-        "mecha": ("108031", "108061", "108091")}
+KEYS = {
+    "fiend": ("108011", "108041", "108071"),
+    "deer": ("108021", "108051", "108081"),
+    "mecha": ("108031", "108061", "108091"),
+}
 
 
 @dataclass
@@ -35,8 +41,10 @@ class Boss:
     turns: dict = field(default_factory=dict)  # File suffix -> a list of numbers for each turn.
 
     def files(self, key):
-        return {f"BOSS_{key}{suffix}.json": {str(turn + 1): counted(turns[turn % len(turns)]) for turn in range(TURNS)}
-                for suffix, turns in self.turns.items()}
+        return {
+            f"BOSS_{key}{suffix}.json": {str(turn + 1): counted(turns[turn % len(turns)]) for turn in range(TURNS)}
+            for suffix, turns in self.turns.items()
+        }
 
 
 def _mask(marks):

@@ -139,7 +139,7 @@ class BookRules:
                 fight = "".join(name[0] for name in names)
                 codes.require(re.fullmatch("S[SM]+", fight), "a boss's marker is followed by an S set, then M sets")
                 sets += [self._set(codes, name, "arena") for name in names]
-                codes.require(all(each.count("red") for each in sets[-len(names):]), "an arena needs a red soulstone")
+                codes.require(all(each.count("red") for each in sets[-len(names) :]), "an arena needs a red soulstone")
                 return
             sets.append(self._plain_set(codes, code, "climb", "gate"))
             if sets[-1].use == "gate":

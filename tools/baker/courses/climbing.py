@@ -50,8 +50,9 @@ def check_joins(sets):
 def check_start(ladder_set):
     x, y = HERO_START
     in_view = range(y + FIRST_JUMP - SCROLL_LINE + 50, y + FIRST_JUMP - 120)
-    caught = any(item.y in in_view and abs(item.x - x) <= item.kind.width / 2 + 30
-                 for item in ladder_set.with_role("ground"))
+    caught = any(
+        item.y in in_view and abs(item.x - x) <= item.kind.width / 2 + 30 for item in ladder_set.with_role("ground")
+    )
     ladder_set.require(caught, "no ladder catches the first jump of a run")
 
 
@@ -104,8 +105,12 @@ def _check_way_up(ladder_set):
 def _swept(item):
     left, right, down, up = item.kind.wander
     half_width, half_height = item.kind.width / 2, item.kind.height / 2
-    return (item.x - half_width - left, item.x + half_width + right, item.y - half_height - down,
-            item.y + half_height + up)
+    return (
+        item.x - half_width - left,
+        item.x + half_width + right,
+        item.y - half_height - down,
+        item.y + half_height + up,
+    )
 
 
 def _check_safe_bounces(ladder_set):

@@ -61,8 +61,11 @@ class Courses:
         x, y = FIREWORK_CENTRE
         documents = {
             "LEVEL_BOOK.json": {key: "-".join(each.codes) for key, each in self.book.lists.items()},
-            "ladder.json": {"ladder": {name: [item.entry(each.look) for item in each.items]
-                                       for name, each in self.book.sets.items()}},
+            "ladder.json": {
+                "ladder": {
+                    name: [item.entry(each.look) for item in each.items] for name, each in self.book.sets.items()
+                }
+            },
             "yh.json": {"yh": [Item(item.kind, item.x + x, item.y + y).entry() for item in self.shapes[FIREWORK]]},
             "MISSILE_MAP.json": {key: counted(rain.rows) for key, rain in self.rains.items()},
             "CRAZY_MISSILE.json": {key: counted(rain.rows) for key, rain in self.frenzy.items()},

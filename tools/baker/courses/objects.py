@@ -51,7 +51,10 @@ def read_kinds(blocks):
         across = options.get("range") == "across"
         still = (0, 0, 0, 0)
         kind = Kind(
-            word, path, role, *map(block.number, size.split("x")),
+            word,
+            path,
+            role,
+            *map(block.number, size.split("x")),
             across=across,
             wander=still if across else block.numbers("range", 4, still),
             mirror=options.get("mirror", word),

@@ -11,9 +11,22 @@ from .sets import HEIGHT, WIDTH
 SHRINK = 4
 COLUMNS = 10
 MARGIN = 14
-COLOURS = {"ground": "#4caf50", "timed": "#42a5f5", "sticky": "#c0ca33", "decoy": "#8d6e63", "spring": "#ff9800",
-           "monster": "#ab47bc", "hazard": "#f44336", "block": "#78909c", "hole": "#000000", "prop": "#26c6da",
-           "silver": "#e0e0e0", "gold": "#ffc107", "mate": "#f48fb1", "drop": "#69f0ae"}
+COLOURS = {
+    "ground": "#4caf50",
+    "timed": "#42a5f5",
+    "sticky": "#c0ca33",
+    "decoy": "#8d6e63",
+    "spring": "#ff9800",
+    "monster": "#ab47bc",
+    "hazard": "#f44336",
+    "block": "#78909c",
+    "hole": "#000000",
+    "prop": "#26c6da",
+    "silver": "#e0e0e0",
+    "gold": "#ffc107",
+    "mate": "#f48fb1",
+    "drop": "#69f0ae",
+}
 
 
 def write_preview(options):

@@ -13,6 +13,7 @@ USES = ("climb", "start", "finish", "gate", "arena", "wall", "flight")
 MIRROR_MARK = "'"
 
 TRAIL_SPACING = 62
+TRAIL_STEPS = 60
 SPRING_DROP = 20  # The hero leaves a spring from this far below its centre.
 
 
@@ -95,7 +96,7 @@ def _trail(line, target, items):
     line.require(below, "a trail needs a ladder below to start from")
     start = min(below, key=lambda item: (-item.y, abs(item.x - target.x)))
     corners = [(start.x, start.y + 110), (start.x, target.y + 140), (target.x, target.y + 60)]
-    return [_curve(corners, step / 60) for step in range(61)]
+    return [_curve(corners, step / TRAIL_STEPS) for step in range(TRAIL_STEPS + 1)]
 
 
 def _curve(corners, t):

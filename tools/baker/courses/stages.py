@@ -6,10 +6,21 @@ from ..job import SourceError
 from .source import Block
 
 STAGE_COUNT = 30
+FIRST_LIST = 2001
 GATES = (6, 11, 16, 21, 26)
 TYPES = {"score": 1, "stars": 2, "missiles": 3, "walls": 4, "time": 5, "monsters": 6, "boss": 7}
-LIMITS = ("limitScore2", "limitScore3", "limitReward", "limitPerfect1", "limitPerfect2", "limitPerfect3", "limitTime1",
-          "limitTime2", "limitTime3", "limitMonster")
+LIMITS = (
+    "limitScore2",
+    "limitScore3",
+    "limitReward",
+    "limitPerfect1",
+    "limitPerfect2",
+    "limitPerfect3",
+    "limitTime1",
+    "limitTime2",
+    "limitTime3",
+    "limitMonster",
+)
 STAR_PICTURE = "UI_condition_get.png"
 
 
@@ -21,7 +32,7 @@ class Stage:
 
     @property
     def key(self):
-        return str(2000 + self.number)
+        return str(FIRST_LIST + self.number - 1)
 
     @property
     def count(self):
@@ -36,8 +47,12 @@ class Stage:
 
     def stage_info(self):
         first, second = self._texts(self._limits())
-        return {"conditionText1": first, "conditionImg1": STAR_PICTURE if self.goal == "stars" else "",
-                "conditionText2": second, "openCondition": self.gate}
+        return {
+            "conditionText1": first,
+            "conditionImg1": STAR_PICTURE if self.goal == "stars" else "",
+            "conditionText2": second,
+            "openCondition": self.gate,
+        }
 
     def _limits(self):
         if self.goal == "boss":
@@ -48,8 +63,11 @@ class Stage:
             return {"limitTime1": limit, "limitTime2": two, "limitTime3": three}
         scores = self.block.numbers("score", 1 if self.goal in ("missiles", "monsters") else 2)
         self.block.require(scores[0] <= scores[-1], "three stars need the higher score")
-        counted = {"stars": ["limitReward"], "monsters": ["limitMonster"],
-                   "missiles": ["limitPerfect1", "limitPerfect2", "limitPerfect3"]}.get(self.goal, [])
+        counted = {
+            "stars": ["limitReward"],
+            "monsters": ["limitMonster"],
+            "missiles": ["limitPerfect1", "limitPerfect2", "limitPerfect3"],
+        }.get(self.goal, [])
         return {"limitScore2": scores[0], "limitScore3": scores[-1]} | {name: self.count for name in counted}
 
     def _texts(self, limits):
@@ -57,14 +75,22 @@ class Stage:
             return "Take on the boss", "Red soulstones hurt it"
         if self.goal == "time":
             return f"Finish within {limits['limitTime1']} s", f"3 stars: {limits['limitTime3']} s or less"
-        first = {"score": "Reach the top", "walls": "Run up the walls", "stars": "Collect {} stars",
-                 "missiles": "{} perfect dodges", "monsters": "Beat {} monsters"}[self.goal]
+        first = {
+            "score": "Reach the top",
+            "walls": "Run up the walls",
+            "stars": "Collect {} stars",
+            "missiles": "{} perfect dodges",
+            "monsters": "Beat {} monsters",
+        }[self.goal]
         return first.format(self.count) if "{}" in first else first, f"Score {limits['limitScore3']:,}"
 
     def check_supplies(self, sets, waves):
         """The course holds what the goal asks for."""
-        supply = {"stars": sum(each.count("star") for each in sets), "missiles": waves,
-                  "monsters": sum(len(each.with_role("monster")) for each in sets)}
+        supply = {
+            "stars": sum(each.count("star") for each in sets),
+            "missiles": waves,
+            "monsters": sum(len(each.with_role("monster")) for each in sets),
+        }
         if self.goal in supply:
             self.block.require(supply[self.goal] >= self.count, f"the course has only {supply[self.goal]} {self.goal}")
         uses = {each.use for each in sets}

@@ -6,13 +6,23 @@ from ..job import Job, SourceError
 
 TABLES = ("BUDDY_INFO_T", "BATTLE_BUDDY_INFO", "BATTLE_ITEM_INFO", "HP_DISTANCE", "MONSTER_STAR_INFO")
 RED, YELLOW, BLUE = 1, 2, 3
-CARDS_THAT_ACT = {RED: {5006, 5012, 5015, *range(5018, 5025)}, YELLOW: set(range(5102, 5109)),
-                  BLUE: {*range(5201, 5205), *range(5208, 5213), 5233}}
+CARDS_THAT_ACT = {
+    RED: {5006, 5012, 5015, *range(5018, 5025)},
+    YELLOW: set(range(5102, 5109)),
+    BLUE: {*range(5201, 5205), *range(5208, 5213), 5233},
+}
 TUTORIAL_BUDDIES = {"5008": RED, "5001": YELLOW, "5009": BLUE}
 SKILL_VALUES = {"damage": range(1, 37), "time": range(1, 60), "percent": range(1, 1000), "bursts": range(10, 11)}
-ITEM_SLOTS = {range(6001, 6005): (2, 5, 7, 8, 9), range(6005, 6009): (3, 6, 10, 11, 12),
-              range(6009, 6013): range(13, 17), range(6013, 6017): range(17, 21), range(6017, 6018): (4, 21)}
+ITEM_SLOTS = {
+    range(6001, 6005): (2, 5, 7, 8, 9),
+    range(6005, 6009): (3, 6, 10, 11, 12),
+    range(6009, 6013): range(13, 17),
+    range(6013, 6017): range(17, 21),
+    range(6017, 6018): (4, 21),
+}
 FULL_METER = 99
+METER_MONSTERS = range(3011, 3020)
+BUDDY_LEVELS = range(1, 6)
 
 
 def plan(content):
@@ -27,10 +37,16 @@ def check(*texts):
     for slot, numbers in ITEM_SLOTS.items():
         for number in numbers:
             _require(items.get(str(number)) in slot, "BATTLE_ITEM_INFO", f"item {number} is not in its slot's range")
-    _require(all(distances.get(str(index), 0) >= 1 for index in range(distances.get("0", 0) + 1)), "HP_DISTANCE",
-             "the count and every distance must be 1 or more")
-    _require(all(0 <= stars.get(str(tag), -1) < FULL_METER for tag in range(3011, 3020)), "MONSTER_STAR_INFO",
-             f"3011 to 3019 each need a value below {FULL_METER}")
+    _require(
+        all(distances.get(str(index), 0) >= 1 for index in range(distances.get("0", 0) + 1)),
+        "HP_DISTANCE",
+        "the count and every distance must be 1 or more",
+    )
+    _require(
+        all(0 <= stars.get(str(tag), -1) < FULL_METER for tag in METER_MONSTERS),
+        "MONSTER_STAR_INFO",
+        f"3011 to 3019 each need a value below {FULL_METER}",
+    )
     return {}
 
 
@@ -63,5 +79,5 @@ def _check_skill(number, buddy):
     needed = {RED: "damage", YELLOW: "time"}.get(buddy["color"], types[0])
     require(needed in types, f"its card reads '{needed}'")
     for index, name in enumerate(types, 1):
-        values = [skill.get(str(level), {}).get(f"var{index}") for level in range(1, 6)]
+        values = [skill.get(str(level), {}).get(f"var{index}") for level in BUDDY_LEVELS]
         require(all(value in SKILL_VALUES.get(name, ()) for value in values), f"'{name}' is unknown or out of range")

@@ -14,5 +14,7 @@ def plan(content):
 def _bake(sources):
     courses = Courses(sources)
     courses.check()
-    return {f"config/{name}": json.dumps(value, separators=(",", ":")).encode()
-            for name, value in courses.documents().items()}
+    return {
+        f"config/{name}": json.dumps(value, separators=(",", ":")).encode()
+        for name, value in courses.documents().items()
+    }

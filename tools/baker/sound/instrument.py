@@ -47,23 +47,23 @@ def _groups(*readers):
     return lambda text: tuple(map(_group(*readers), text.split(",")))
 
 
-_SHARE, _SECONDS, _RATE, _SEMITONES = number(0, 1), number(0.001, 99), number(0.1, 200), number(-48, 48)
-_STRENGTH, _BAND_EDGE = number(0.001, 9), number(0.1, 8)
+SHARE, SECONDS, RATE, SEMITONES = number(0, 1), number(0.001, 99), number(0.1, 200), number(-48, 48)
+STRENGTH, BAND_EDGE = number(0.001, 9), number(0.1, 8)
 
 SETTINGS = {
-    "partials": _groups(number(0.25, 32), _STRENGTH, _SECONDS),
-    "harmonics": _group(number(1, 32), number(0, 4), _SECONDS),
-    "noise": _groups(_BAND_EDGE, _BAND_EDGE, _STRENGTH, _SECONDS),
+    "partials": _groups(number(0.25, 32), STRENGTH, SECONDS),
+    "harmonics": _group(number(1, 32), number(0, 4), SECONDS),
+    "noise": _groups(BAND_EDGE, BAND_EDGE, STRENGTH, SECONDS),
     "throat": number(0.5, 2),
-    "attack": _SECONDS,
-    "release": _SECONDS,
-    "bend": _group(_SEMITONES, _SECONDS),
-    "vibrato": _group(_SEMITONES, _RATE),
-    "tremolo": _group(_SHARE, _RATE),
+    "attack": SECONDS,
+    "release": SECONDS,
+    "bend": _group(SEMITONES, SECONDS),
+    "vibrato": _group(SEMITONES, RATE),
+    "tremolo": _group(SHARE, RATE),
     "chorus": number(0, 50),
     "home": read_pitch,
-    "transpose": _SEMITONES,
+    "transpose": SEMITONES,
     "level": number(-60, 12),
     "pan": number(-1, 1),
-    "room": _SHARE,
+    "room": SHARE,
 }

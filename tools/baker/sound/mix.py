@@ -48,7 +48,7 @@ def _mix(notes, length):
 def _add_round(loop, samples, start):
     while samples.size:
         count = min(samples.shape[-1], loop.shape[-1] - start)
-        loop[..., start:start + count] += samples[..., :count]
+        loop[..., start : start + count] += samples[..., :count]
         samples, start = samples[..., count:], 0
 
 
@@ -56,16 +56,22 @@ def _add_round(loop, samples, start):
 def _room():
     """The echo of a click in each ear: noise that dies away. A tone in its range comes back about as strong."""
     time = np.arange(round(ROOM_SECONDS * RATE)) / RATE
-    ears = np.array([sum(noise(len(time), low, high, seed) * np.exp(-time / decay) for low, high, decay in ROOM_BANDS)
-                     for seed in (1, 2)]) * ease(time / ROOM_DELAY - 1)
+    ears = np.array(
+        [
+            sum(noise(len(time), low, high, seed) * np.exp(-time / decay) for low, high, decay in ROOM_BANDS)
+            for seed in (1, 2)
+        ]
+    ) * ease(time / ROOM_DELAY - 1)
     power = abs(np.fft.rfft(ears)) ** 2
     low, high, _ = ROOM_BANDS[0]
-    return ears / np.sqrt(power[:, round(low * ROOM_SECONDS):round(high * ROOM_SECONDS)].mean())
+    return ears / np.sqrt(power[:, round(low * ROOM_SECONDS) : round(high * ROOM_SECONDS)].mean())
 
 
 def _as_heard(samples):
     """The ear makes little of deep tones and more of bright ones."""
-    return filtered(samples, lambda hertz: hertz / np.hypot(hertz, 90) * (1 + 0.6 * hertz**2 / (hertz**2 + 1700**2)))
+    return filtered(
+        samples, lambda hertz: hertz / np.hypot(hertz, 90) * (1 + 0.6 * hertz**2 / (hertz**2 + 1700**2))
+    )
 
 
 def _limited(loop, ceiling):

@@ -20,8 +20,12 @@ def encode(samples):
         with wave.open(str(source), "wb") as file:
             file.setparams((2, 2, RATE, 0, "NONE", ""))
             file.writeframes(np.round(samples.T * 32767).astype("<i2").tobytes())
-        result = subprocess.run(["lame", "--quiet", "--noreplaygain", "-V3", "-q7", source, target],
-                                capture_output=True, text=True, check=False)
+        result = subprocess.run(
+            ["lame", "--quiet", "--noreplaygain", "-V3", "-q7", source, target],
+            capture_output=True,
+            text=True,
+            check=False,
+        )
         if result.returncode:
             raise OSError(f"lame failed: {result.stderr.strip()}")
         return target.read_bytes()
@@ -34,9 +38,9 @@ def encode_loop(samples):
     mark = data.index(b"Xing")
     trim, checksum = mark + TRIM_OFFSET, mark + CHECKSUM_OFFSET
     # Twelve bits each: the samples to drop at the start, and at the end.
-    dropped = int.from_bytes(data[trim:trim + 3], "big") + (LOOP_MARGIN << 12 | LOOP_MARGIN)
-    data[trim:trim + 3] = dropped.to_bytes(3, "big")
-    data[checksum:checksum + 2] = _crc16(data[:checksum]).to_bytes(2, "big")
+    dropped = int.from_bytes(data[trim : trim + 3], "big") + (LOOP_MARGIN << 12 | LOOP_MARGIN)
+    data[trim : trim + 3] = dropped.to_bytes(3, "big")
+    data[checksum : checksum + 2] = _crc16(data[:checksum]).to_bytes(2, "big")
     return bytes(data)
 
 

@@ -50,13 +50,13 @@ def read_scores(sources):
     named = {"instrument": {}, "sound": {}}
     for line in sorted(lines, key=lambda line: line.words[0] != "instrument"):
         with _blame(line):
-            if len(line.words) != 2 or line.words[0] not in _READERS:
+            if len(line.words) != 2 or line.words[0] not in READERS:
                 raise ValueError("expected 'instrument NAME', 'music NAME' or 'effect NAME'")
             kind, name = line.words
             known = named.get(kind, named["sound"])
             if name in known:
                 raise ValueError(f"there is already a '{name}'")
-            known[name] = _READERS[kind](line, named["instrument"])
+            known[name] = READERS[kind](line, named["instrument"])
     return list(named["sound"].values())
 
 
@@ -210,7 +210,7 @@ def _play(instrument, steps):
     for index, (word, start, end, chord) in enumerate(steps):
         if word in (HOLD, REST):
             continue
-        for later, _, later_end, _ in steps[index + 1:]:
+        for later, _, later_end, _ in steps[index + 1 :]:
             if later != HOLD:
                 break
             end = later_end
@@ -221,4 +221,4 @@ def _play(instrument, steps):
     return notes
 
 
-_READERS = {"instrument": _read_instrument, "music": _read_music, "effect": _read_effect}
+READERS = {"instrument": _read_instrument, "music": _read_music, "effect": _read_effect}

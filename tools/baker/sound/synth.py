@@ -13,6 +13,7 @@ HARMONIC_DAMPING = 0.6  # How much faster each further harmonic dies away.
 SILENT_AFTER_DECAYS = 8
 NOISE_LENGTH, NOISE_SAMPLES_IN_CYCLE = 1 << 16, 32
 MEASURED_SECONDS = 0.1
+A4_PITCH, A4_HERTZ = 69, 440
 
 
 def render(instrument, seconds, pitches, syllable):
@@ -43,7 +44,7 @@ def _frequencies(instrument, time, seconds, pitches):
     if instrument.vibrato:
         semitones, rate = instrument.vibrato
         pitch += semitones * ease(time / VIBRATO_ONSET) * np.sin(2 * np.pi * rate * time)
-    return 440 * 2 ** ((pitch - 69) / 12)
+    return A4_HERTZ * 2 ** ((pitch - A4_PITCH) / 12)
 
 
 def _envelope(instrument, time, seconds):
@@ -58,7 +59,7 @@ def _partials(instrument, time, hertz, cycles):
     partials = list(instrument.partials)
     if instrument.harmonics:
         count, slope, decay = instrument.harmonics
-        partials += [(n, n ** -slope, decay / (1 + HARMONIC_DAMPING * (n - 1))) for n in range(1, int(count) + 1)]
+        partials += [(n, n**-slope, decay / (1 + HARMONIC_DAMPING * (n - 1))) for n in range(1, int(count) + 1)]
     # Single precision is several times faster, and its error stays some 60 dB down.
     time, phase = time.astype(np.float32), (2 * np.pi * cycles).astype(np.float32)
     samples = np.zeros(len(time))

@@ -3,6 +3,7 @@
 
 #include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Director.h"
+#include "model/GameEnums.h"
 #include "util/Function.h"
 #include "util/GameSound.h"
 #include "view/battle/BattleEffects.h"
@@ -20,7 +21,7 @@ namespace {
 
 constexpr float kEntranceDelay = 1;
 constexpr Vec2 kWarningAboveCentre{0, 130};
-constexpr int kHighestLevel = 4;
+constexpr int kHoverTenths = 8;  ///< of the window's height
 constexpr int kHPPerLevel = 9;
 constexpr int kMoveAction = 1;
 constexpr float kHitInterval = 0.1f;
@@ -36,12 +37,12 @@ constexpr char kIdle[] = "BossNormal";
 constexpr char kDeath[] = "BossDeath";
 
 float hoverHeight() {
-    return windowSize().height * 8 / 10;
+    return windowSize().height * kHoverTenths / 10;
 }
 
 int fullHP() {
     const int level = battle().getBossLevel();
-    return kHPPerLevel * (level >= 1 && level <= kHighestLevel ? level : 1);
+    return kHPPerLevel * (level >= chapter::kFirst && level <= chapter::kLast ? level : chapter::kFirst);
 }
 
 }  // namespace

@@ -226,7 +226,7 @@ void BossLayer::bossCrazyMode() {
     if (!isBossMode() || !m_bossSkeleton) return;
     m_isCrazy = true;
     m_crazyIndex = 0;
-    m_frenzyGlow = effects::loop(this, "BOSSfrantic", effects::kWait, windowSize().centre());
+    m_frenzyGlow = effects::loop(this, effects::kRedEdges, effects::kWait, windowSize().centre());
     m_bossSkeleton->setAnimation(0, kAttack3, true);
     schedule("bossCrazySkill", projectile::kRowInterval, [this](float dt) { bossCrazySkill(dt); });
 }

@@ -21,6 +21,9 @@ namespace {
 constexpr float kAttackSeconds = 2;
 
 constexpr float kBeamHeight = 100;
+constexpr float kFastBeamSpeed = 600;
+constexpr float kBeamSpeed = 400;
+constexpr float kSlowBeamSpeed = 200;
 constexpr float kBeamIdlesAfter = 0.5f;
 constexpr float kBeamHitsBossAfter = 1;
 
@@ -39,7 +42,7 @@ constexpr float kCoinRadius = 25;
 constexpr Vec2 kCoinBodyOffset{-20, -20};
 
 float beamSpeed(int cardId) {
-    return cardId == card::kRedFastBeam ? 600 : cardId == card::kRedBeam ? 400 : 200;
+    return cardId == card::kRedFastBeam ? kFastBeamSpeed : cardId == card::kRedBeam ? kBeamSpeed : kSlowBeamSpeed;
 }
 
 void damageBoss(int damage) {

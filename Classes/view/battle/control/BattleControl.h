@@ -95,6 +95,8 @@ public:
     void ntf(HeroNtf& notice);
     /// Turns one scroll step into score, height and bonus meter.
     void updateVarWithDistance(const HeroNtf& notice);
+    /// The goals of all stages, by stage number.
+    static JsonDocument loadStageGoals();
     /// Begins the distance to the next medicine.
     void nextHP();
     void friendPassed(int score);
@@ -187,7 +189,6 @@ private:
 
     void loadHpPedals();
     void loadStageLimits();
-    static JsonDocument loadStageGoals();
     void drainHP();
     void fillBonusMeter(int increment);
 
@@ -210,6 +211,7 @@ private:
     void settleResults();
     int rateStage() const;
     void leaveBattle();
+    static void showTutorialEnd(engine::Node* scene);
 
     void switchSupportCard(bool& attackFlag, bool on, int id, int buddy, const char* animation);
     void borrowFriendCard(bool yellow);

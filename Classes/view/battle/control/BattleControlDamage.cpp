@@ -57,7 +57,7 @@ int baseDamage(int id) {
 }
 
 bool isNewPlayer() {
-    return Player::getInstance()->getGuidID() <= guide::kTutorialBattle;
+    return player().getGuidID() <= guide::kTutorialBattle;
 }
 
 void dropShield() {
@@ -94,7 +94,7 @@ void BattleControl::beAtteck(int id) {
 }
 
 bool BattleControl::takeFall() {
-    effects::showFor(kFallFlashSeconds, effects::centred("BOSSfrantic", effects::kIn, true), 0);
+    effects::showFor(kFallFlashSeconds, effects::centred(effects::kRedEdges, effects::kIn, true), 0);
     engine::Events::post(battleevent::kShake2);
 
     const int hp = static_cast<int>(static_cast<float>(getHeroHP()) - heightPenalty() * kFallDamage);
@@ -285,14 +285,18 @@ void BattleControl::leaveBattle() {
     engine::Scene* scene = runningScene();
     const bool isStage = getBattleMod() == battlemode::kStage;
     if (getGuideMod() && (!isStage || isNewPlayer())) {
-        const auto panel = GuideLayer::create();
-        panel->EndGame();
-        scene->addChild(panel, battlez::kTutorialEnd);
+        showTutorialEnd(scene);
     } else {
         const HomeType stageResult = getLevelWin() ? HomeType::kStageWon : HomeType::kStageLost;
         engine::director().replaceScene(HomeScene::create(isStage ? stageResult : HomeType::kEndlessOver));
     }
     scene->pause();
+}
+
+void BattleControl::showTutorialEnd(engine::Node* scene) {
+    const auto panel = GuideLayer::create();
+    panel->EndGame();
+    scene->addChild(panel, battlez::kTutorialEnd);
 }
 
 void BattleControl::setLevelScoreWithTag(int segment) {

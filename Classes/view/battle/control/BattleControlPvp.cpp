@@ -16,7 +16,6 @@
 #include "view/battle/control/BattleControl.h"
 #include "view/battle/control/PvpEvents.h"
 #include "view/home/common/MyUIHelper.h"
-#include "view/home/guide/GuideLayer.h"
 #include "view/home/shell/HomeScene.h"
 
 using namespace engine;
@@ -149,7 +148,7 @@ bool BattleControl::startPvpConnect(PlainAck startAck) {
         setPvpAwaitsGo(false);
     }
     return send(command::kAccount, section::kAccount,
-                [](Levels& data) { data.insert("acount", Player::getInstance()->getUserName()); });
+                [](Levels& data) { data.insert("acount", player().getUserName()); });
 }
 
 bool BattleControl::sendPaySucesse(int type, int count, PayAck payAck) {
@@ -221,10 +220,8 @@ void BattleControl::pvpGameOver() {
 
     Scene* scene = runningScene();
     if (!scene) return;
-    if (getGuideMod() && Player::getInstance()->getGuidID() <= guide::kTutorialBattle) {
-        const auto panel = GuideLayer::create();
-        panel->EndGame();
-        scene->addChild(panel, battlez::kTutorialEnd);
+    if (getGuideMod() && player().getGuidID() <= guide::kTutorialBattle) {
+        showTutorialEnd(scene);
     } else {
         director().replaceScene(HomeScene::create(HomeType::kPvpResult));
     }

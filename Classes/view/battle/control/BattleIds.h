@@ -86,11 +86,14 @@ enum : int {
     kBlue33 = 5233,
 };
 
+/// Each colour has a block of a hundred ids.
+enum : int { kRedBlock = 5000, kYellowBlock = 5100, kBlueBlock = 5200, kLastId = 5998 };
+
 constexpr bool isYellow(int id) {
-    return id >= 5100 && id <= 5199;
+    return id >= kYellowBlock && id < kBlueBlock;
 }
 constexpr bool isBlue(int id) {
-    return id >= 5200 && id <= kBlue33;
+    return id >= kBlueBlock && id <= kBlue33;
 }
 
 inline constexpr char kRed[] = "Red";
@@ -108,6 +111,7 @@ inline constexpr char kDamage[] = "damage";
 /// Items bought before a run. Each kind but the shield comes in four strengths with consecutive ids.
 namespace shopprop {
 enum : int {
+    kNone = -1,
     kFreeSprint = 6000,
     kFirstSprint = 6001,
     kFirstDeathSprint = 6005,
@@ -153,6 +157,9 @@ constexpr int toFrames(float seconds) {
 /// Missiles fall, and the hero dodges, in this many lanes.
 constexpr int kMissileLaneCount = 5;
 constexpr int kMiddleLane = kMissileLaneCount / 2;
+
+/// The sceneries of a climb are numbered from 1.
+constexpr int kSceneryCount = 3;
 
 /// The bonus meter counts in percent.
 constexpr int kFullBonusMeter = 100;

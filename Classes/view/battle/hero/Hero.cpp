@@ -19,7 +19,7 @@ constexpr int kBlinks = 10;
 constexpr float kBlinkSeconds = 2;
 
 std::string characterOf(int roleId) {
-    return "Character" + std::to_string(role::isPlayable(roleId) ? roleId - role::kFirst + 1 : 1);
+    return "Character" + std::to_string(role::numberOf(roleId));
 }
 
 const char* flightAnimation(float look) {

@@ -24,8 +24,7 @@ constexpr float kFallRearmY = 50;
 
 /// The wall blocks' sizes, by tag from tag::kWallFlatMedium on.
 constexpr Size kWallSizes[] = {{150, 40}, {250, 40}, {120, 150}, {120, 250}};
-/// The scores of the monsters with the tags from 3001 on.
-constexpr int kFirstScoredMonster = 3001;
+/// The scores of the monsters with the tags from tag::kMonsterFirst on.
 constexpr int kMonsterScores[] = {120, 85, 45, 65, 85, 100, 75};
 
 constexpr int kShieldMessageTag = 2016;
@@ -107,8 +106,8 @@ void HeroLayer::bumpIntoWall(const Node& wall) {
     }
 }
 
-void HeroLayer::addMonsterScore(int tag) {
-    const int index = tag - kFirstScoredMonster;
+void HeroLayer::addMonsterScore(int monsterTag) {
+    const int index = monsterTag - tag::kMonsterFirst;
     if (index >= 0 && index < std::ssize(kMonsterScores))
         BattleData::getInstance()->addMonsterScore(kMonsterScores[index]);
 }

@@ -13,7 +13,8 @@
 #include "view/battle/hud/HPBar.h"
 #include "view/battle/hud/HudParts.h"
 #include "view/battle/hud/MPBar.h"
-#include "view/home/common/RoleHead.h"
+#include "view/home/common/AssetIcon.h"
+#include "view/home/common/HeadPictures.h"
 
 using namespace engine;
 using namespace hud;
@@ -159,7 +160,8 @@ void BattleUILayer::buildGold() {
     m_goldLabel =
         putDigits(this, kSmallDigits,
                   {.at = percent(93, 93), .anchor = anchor::kBottomRight, .scale = 0.8f, .z = 1, .name = "goldLab"});
-    putPicture(this, "UI_main_gold.png", {.at = percent(93.3f, 92.5f), .scale = battle().getSxFllag() ? 1.6f : 0.8f});
+    putPicture(this, assetIcon(asset::kCoin),
+               {.at = percent(93.3f, 92.5f), .scale = battle().getSxFllag() ? 1.6f : 0.8f});
 }
 
 void BattleUILayer::buildNextHpGauge() {

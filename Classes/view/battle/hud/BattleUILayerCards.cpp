@@ -13,6 +13,7 @@
 #include "view/battle/hud/HudParts.h"
 #include "view/battle/states/JumpStates.h"
 #include "view/battle/states/StateMachineControlLayer.h"
+#include "view/home/common/HeadPictures.h"
 
 using namespace engine;
 using namespace hud;
@@ -51,9 +52,9 @@ const char* nameOfColour(int colour) {
 }
 
 int colourOfCard(int cardId) {
-    if (cardId >= 5001 && cardId <= 5099) return BattleUILayer::kRed;
-    if (cardId >= 5101 && cardId <= 5199) return BattleUILayer::kYellow;
-    return cardId >= 5201 && cardId <= 5998 ? BattleUILayer::kBlue : BattleUILayer::kGreen;
+    if (cardId > card::kRedBlock && cardId < card::kYellowBlock) return BattleUILayer::kRed;
+    if (cardId > card::kYellowBlock && cardId < card::kBlueBlock) return BattleUILayer::kYellow;
+    return cardId > card::kBlueBlock && cardId <= card::kLastId ? BattleUILayer::kBlue : BattleUILayer::kGreen;
 }
 
 }  // namespace
@@ -61,7 +62,7 @@ int colourOfCard(int cardId) {
 RefPtr<Node> BattleUILayer::createCardIcon(int name, int colour, int stars) {
     if (name == 0) return nullptr;
     auto icon = Node::create();
-    const std::string head = QelFormat("BuddyHead_%d.png", name);
+    const std::string head = buddyHeadPicture(name);
     if (stars > 0) addStars(icon, name);
 
     if (colour == kRed) {

@@ -36,11 +36,11 @@ struct TipIcon {
     float scale;
 };
 constexpr TipIcon kTipIcons[] = {
-    {6005, 6008, Picture::frame, "07.png", 1.25f},
-    {6001, 6004, Picture::frame, "02.png", 1.25f},
-    {5200, 5233, Picture::file, "energy_blue.png", 0.6f},
-    {5100, 5199, Picture::file, "energy_yellow.png", 0.6f},
-    {5000, 5019, Picture::file, "02.png", 1},
+    {shopprop::kFirstDeathSprint, shopprop::kFirstScoreBonus - 1, Picture::frame, "07.png", 1.25f},
+    {shopprop::kFirstSprint, shopprop::kFirstDeathSprint - 1, Picture::frame, "02.png", 1.25f},
+    {card::kBlueBlock, card::kBlue33, Picture::file, "energy_blue.png", 0.6f},
+    {card::kYellowBlock, card::kBlueBlock - 1, Picture::file, "energy_yellow.png", 0.6f},
+    {card::kRedBlock, card::kRedKillAll, Picture::file, "02.png", 1},
 };
 constexpr TipIcon kOtherTipIcon{0, 0, Picture::file, "energy_green.png", 0.6f};
 

@@ -11,12 +11,7 @@ bool GameTipLayer::init(int stage) {
 
 void GameTipLayer::initLayer() {
     const StageInfo& stages = *StageInfo::getInstance();
-    showGoal("m_condition1Lab", stages.getConditionText1(m_stage));
+    setRowText("m_condition1Lab", stages.getConditionText1(m_stage));
     setShown("m_condition1Img", !stages.getConditionImg1(m_stage).empty());
-    showGoal("m_condition2Lab", stages.getConditionText2(m_stage));
-}
-
-void GameTipLayer::showGoal(const char* label, const std::string& text) {
-    setText(label, text);
-    if (engine::Node* row = find(label)->getParent()) row->setVisible(!text.empty());
+    setRowText("m_condition2Lab", stages.getConditionText2(m_stage));
 }

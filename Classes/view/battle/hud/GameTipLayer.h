@@ -14,7 +14,6 @@ protected:
 
 private:
     void initLayer();
-    void showGoal(const char* label, const std::string& text);
 
     int m_stage = 0;
 };

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "tool/PvpProtocol.h"
 #include "view/battle/control/BattleControl.h"
 #include "view/battle/hud/HudParts.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 constexpr float kPartScale = 0.7f;
 constexpr int kCounterTag = -11;
-constexpr int kMatchSeconds = 60;
 constexpr int kBossesPerStage = 1;
 
 /// What the counter shows now, or nothing to leave it as it is.
@@ -64,7 +64,7 @@ const GoalPanel::Look* GoalPanel::lookOf(int goalType) {
 
 RefPtr<GoalPanel> GoalPanel::createForStage(int stage) {
     log("%d", stage);
-    const JsonDocument table = JsonConfigUtil::loadConfig("LEVEL_INFO.json");
+    const JsonDocument table = BattleControl::loadStageGoals();
     const JsonView goals = table.root()[stage];
 
     auto panel = make<GoalPanel>();
@@ -76,9 +76,9 @@ RefPtr<GoalPanel> GoalPanel::createForStage(int stage) {
 
 RefPtr<GoalPanel> GoalPanel::createMatchTimer() {
     Look look = *lookOf(stagegoal::kTime);
-    look.count = [] { return Count(kMatchSeconds - battle().getPvpTime()); };
+    look.count = [] { return Count(pvp::kRaceSeconds - battle().getPvpTime()); };
     auto panel = make<GoalPanel>();
-    panel->build(look, kMatchSeconds);
+    panel->build(look, pvp::kRaceSeconds);
     return panel;
 }
 

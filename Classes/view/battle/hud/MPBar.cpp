@@ -45,7 +45,7 @@ BarTimer* MPBar::addFill(const char* picture, int z, const char* name) {
 }
 
 void MPBar::onEnter() {
-    m_warning = effects::centred("BOSSfrantic", effects::kWait, true);
+    m_warning = effects::centred(effects::kRedEdges, effects::kWait, true);
     m_warning->setName("lowHpWarning");
     m_warning->setVisible(false);
     getParent()->addChild(m_warning, kWarningZ);

@@ -8,7 +8,7 @@
 #include "tool/PvpProtocol.h"
 #include "view/battle/control/BattleControl.h"
 #include "view/battle/control/PvpEvents.h"
-#include "view/home/common/RoleHead.h"
+#include "view/home/common/HeadPictures.h"
 
 using namespace engine;
 

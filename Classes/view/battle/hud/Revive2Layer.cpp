@@ -25,7 +25,7 @@ int Revive2Layer::costAfter(int revivesBought) {
 bool Revive2Layer::init(int scoreGap) {
     if (!loadLayout("Revive2Layer.json")) return false;
     m_scoreGap = scoreGap;
-    onTap("m_reviveBtn", std::bind_front(&Revive2Layer::buyRevive, this), TapSound::kNone);
+    onTap("m_reviveBtn", TapSound::kNone, [this] { buyRevive(); });
     return true;
 }
 
@@ -58,7 +58,7 @@ void Revive2Layer::buyRevive() {
     // The balance still holds what this run's earlier revives will cost.
     int owed = 0;
     for (int bought = 0; bought <= m_revivesBought; ++bought) owed += costAfter(bought);
-    if (!Player::getInstance()->assetIsAfford(asset::kDiamond, owed, GuideType::kToastOnly)) {
+    if (!player().assetIsAfford(asset::kDiamond, owed, GuideType::kToastOnly)) {
         return MyUIHelper::TextTipsByStringInfo("diamond_notEnough");
     }
 

@@ -5,8 +5,7 @@
 
 bool ReviveLayer::init() {
     if (!loadLayout("ReviveLayer.json")) return false;
-    const Tap countPurchase = [] { battle().setResourrectionBuy(battle().getResourrectionBuy() + 1); };
-    onTap("m_reviveBtn", countPurchase, TapSound::kNone);
+    onTap("m_reviveBtn", TapSound::kNone, [] { battle().setResourrectionBuy(battle().getResourrectionBuy() + 1); });
     closeOnTap("m_cancelBtn", TapSound::kNone);
     return true;
 }

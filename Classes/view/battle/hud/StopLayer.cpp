@@ -13,7 +13,7 @@ bool StopLayer::init() {
     if (!loadLayout("Stop2Layer.json")) return false;
     setShown("m_downBgImg", false);
     onTap("m_continueBtn", [this] { continueRun(); });
-    onTap("m_giveUpBtn", std::bind_front(&StopLayer::giveUp, this), TapSound::kClose);
+    onTap("m_giveUpBtn", TapSound::kClose, [this] { giveUp(); });
     onTap("m_musicBgBtn", [this] { switchMusic(); });
     onTap("m_soundBgBtn", [this] { switchEffects(); });
     onTap("m_gravityModeBtn", [this] { choosePlayMode(play_mode::kFinger, play_mode::kTilt); });
@@ -64,8 +64,8 @@ void StopLayer::switchEffects() {
 }
 
 void StopLayer::choosePlayMode(int from, int to) {
-    if (Player::getInstance()->getPlaymode() != from) return;
-    Player::getInstance()->setPlaymode(to);
+    if (player().getPlaymode() != from) return;
+    player().setPlaymode(to);
     battle().setGravityControl(to == play_mode::kTilt);
     initState();
     Events::post(battleevent::kResetMode);

@@ -62,12 +62,14 @@ public:
     void enter(BattleScene* scene) override;
 };
 
+/// Mighty for the whole seconds of the card's time.
 class BlueCardGiantState : public SingleState<BlueCardGiantState, MightyCardState> {
 public:
     BlueCardGiantState() : SingleState(cardcounter::kBlue) {}
     void enter(BattleScene* scene) override;
 };
 
+/// Mighty for exactly the card's time, with a tip.
 class BlueCard33State : public SingleState<BlueCard33State, MightyCardState> {
 public:
     BlueCard33State() : SingleState(cardcounter::kBlue33) {}

@@ -22,21 +22,25 @@ private:
     const int m_code;
 };
 
+/// Sends a code that the missile layer has no attack for.
 class RedCardScanState : public SingleState<RedCardScanState, ScanAttackState> {
 public:
     RedCardScanState() : SingleState(card::kRedScan) {}
 };
 
+/// The fast beam.
 class RedCard02State : public SingleState<RedCard02State, ScanAttackState> {
 public:
     RedCard02State() : SingleState(card::kRedFastBeam) {}
 };
 
+/// The beam of medium speed.
 class RedCard05State : public SingleState<RedCard05State, ScanAttackState> {
 public:
     RedCard05State() : SingleState(card::kRedBeam) {}
 };
 
+/// The slow beam.
 class RedCard08State : public SingleState<RedCard08State, ScanAttackState> {
 public:
     RedCard08State() : SingleState(card::kRedSlowBeam) {}
@@ -62,11 +66,13 @@ public:
     void execute(BattleScene* scene) override;
 };
 
+/// A sword that flies up from the hero.
 class RedCardSwordState : public SingleState<RedCardSwordState, BriefAttackState> {
 public:
     void enter(BattleScene* scene) override;
 };
 
+/// A cannon shot that clears the column round the hero.
 class RedCardBigGunState : public SingleState<RedCardBigGunState, BriefAttackState> {
 public:
     void enter(BattleScene* scene) override;

@@ -33,7 +33,7 @@ bool isHeroDying() {
 }
 
 void playVoice(Cry cry) {
-    const bool second = Function::draw(5) < 3;
+    const bool second = Function::draw(5) < 3;  // three times in five
     const sound::RoleVoices* voices = GameSound::voicesOf(battle().getHeroID());
     if (!voices) return;
     if (cry == Cry::kDeath) {

@@ -9,7 +9,6 @@ public:
     /// Starts in `initial` without entering it.
     StateMachine(Owner* owner, State<Owner>* initial) : m_owner(owner), m_current(initial) {}
 
-    State<Owner>* getCurrentState() const { return m_current; }
     State<Owner>* getPreviousState() const { return m_previous; }
     /// A state that is executed before the current one in every update.
     void setGlobalState(State<Owner>* state) { m_global = state; }

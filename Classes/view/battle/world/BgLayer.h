@@ -7,6 +7,7 @@
 
 #include "engine/core/Property.h"
 #include "engine/scene/Node.h"
+#include "view/battle/control/BattleIds.h"
 
 struct HeroNtf;
 
@@ -53,18 +54,17 @@ private:
         engine::RefPtr<engine::Node> a;
         engine::RefPtr<engine::Node> b;
     };
-    static constexpr int kSceneries = 3;
 
     void showScenery(int scenery);
     void rebuildPlane(Plane& plane, const std::vector<std::string>& frames, float firstY, std::optional<int> z);
 
     /// The bonus scenery's picture, then those of sceneries 1 to 3.
-    std::array<engine::RefPtr<engine::Node>, kSceneries + 1> m_stillPictures;
+    std::array<engine::RefPtr<engine::Node>, kSceneryCount + 1> m_stillPictures;
     engine::RefPtr<engine::Node> m_bottomPicture;
     Plane m_backPlane;
     Plane m_midPlane;
     Plane m_prePlane;
-    std::array<WallPair, kSceneries> m_walls;
+    std::array<WallPair, kSceneryCount> m_walls;
     engine::RefPtr<engine::Node> m_lowerScreen;
     engine::RefPtr<engine::Node> m_upperScreen;
     /// The climb still starts from the ground: the bottom picture shows and the mid plane begins above it.

@@ -49,7 +49,7 @@ constexpr float kHitCooldown = 2;
 int killScore(int monsterTag) {
     const auto* bounty = std::ranges::find(kBounties, monsterTag, &Bounty::tag);
     if (bounty == std::end(kBounties)) return 0;
-    const int level = Player::getInstance()->getAttributeAttack();
+    const int level = player().getAttributeAttack();
     return bounty->points + AttributeInfo::getInstance()->getDescribeNum("attack", level);
 }
 
@@ -84,7 +84,7 @@ void kill(const LadderLayer& ladders, Node* monster, int monsterTag) {
     battle().setResultScore(static_cast<int>(static_cast<float>(battle().getResultScore()) + score));
 
     const Vec2 place = monster->getPosition() - monster->getContentSize().centre();
-    effects::play(monster->getParent(), "monsterdead", effects::kIn, place);
+    effects::play(monster->getParent(), effects::kMonsterDeath, effects::kIn, place);
     effects::place(monster->getParent(), floatingScore(score), place);
 
     battle().setLimitMonsters(battle().getLimitMonsters() + 1);
@@ -116,7 +116,7 @@ void hurtHero(LadderLayer& ladders, int monsterTag) {
     hero->setHeroHide(true);
     hero->after(kHitCooldown, [hero] { hero->setHeroHide(false); });
     effects::removeAfter(runningScene(), kHitFlash,
-                         effects::loop(&ladders, "BOSSfrantic", effects::kIn, windowSize().centre()));
+                         effects::loop(&ladders, effects::kRedEdges, effects::kIn, windowSize().centre()));
     Events::post(battleevent::kShake2);
 
     battle().beAtteck(monsterTag);

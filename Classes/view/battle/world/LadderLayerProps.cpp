@@ -124,7 +124,7 @@ void collectPlaymate(Node* playmate, int playmateTag) {
     playmate->setVisible(false);
     playmate->setTag(tag::kSpent);
 
-    const int level = Player::getInstance()->getAttributeScore();
+    const int level = player().getAttributeScore();
     const auto bonus = static_cast<float>(AttributeInfo::getInstance()->getDescribeNum("score", level));
     const auto value = static_cast<float>(pickup::playmateScore(playmateTag));
     float score = static_cast<float>(battle().getResultScore()) + (bonus + value);
@@ -151,7 +151,7 @@ void collectMedicine(Node* medicine) {
 
 void flingFriend(Node* figure, float heroX) {
     figure->setTag(tag::kSpent);
-    effects::play(figure->getParent(), "monsterdead", effects::kIn, figure->getPosition());
+    effects::play(figure->getParent(), effects::kMonsterDeath, effects::kIn, figure->getPosition());
     effects::play(figure->getParent(), "Number_100", "EffectIn_5000", figure->getPosition() + kFriendScoreOffset);
 
     const auto body = PhysicsBody::box(kFlungBody);

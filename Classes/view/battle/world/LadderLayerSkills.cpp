@@ -17,8 +17,10 @@ namespace {
 
 constexpr float kFireBallFlight = 0.1f;
 constexpr float kBigGunReachToBoss = 200;
+constexpr float kWideGunHalfWidth = 120;
+constexpr float kNarrowGunHalfWidth = 80;
 /// The striker id under which the kill-all card hits.
-constexpr int kKillAllStriker = 5020;
+constexpr int kKillAllStriker = card::kRedSun;
 constexpr int kSunDamage = 1;
 
 struct Shake {
@@ -62,7 +64,7 @@ bool isGatheredBySun(int objectTag) {
 }
 
 float bigGunHalfWidth(int cardId) {
-    return cardId == card::kRedBigGun ? 120 : cardId == card::kRedBigGunToo ? 80 : 0;
+    return cardId == card::kRedBigGun ? kWideGunHalfWidth : cardId == card::kRedBigGunToo ? kNarrowGunHalfWidth : 0;
 }
 
 void hitBossWithRedCard() {

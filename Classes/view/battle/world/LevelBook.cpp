@@ -30,7 +30,6 @@ constexpr int kRandomRunEnded = -1;
 constexpr int kRandomVariants = 8;
 constexpr size_t kMarkerLength = 8;
 constexpr size_t kTutorialSetNameLength = 4;
-constexpr int kLastChapter = 4;
 
 JsonDocument readBook() {
     return JsonConfigUtil::loadConfig(kBookFile);
@@ -129,7 +128,7 @@ void LevelBook::resetData() {
     m_ModBullet = m_ModMonsterReward = m_ModNinja = m_ModPinball = m_ModReward = m_ModStart = m_ModGuide = 0;
 
     const int chapter = battle().getLadderLevel();
-    if (chapter < 2 || chapter > kLastChapter) {
+    if (chapter <= chapter::kFirst || chapter > chapter::kLast) {
         m_ModInifity = 0;
         return;
     }

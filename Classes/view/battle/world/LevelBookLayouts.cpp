@@ -90,7 +90,7 @@ void addObject(Node* set, const RefPtr<SkeletonNode>& object, Vec2 point, double
 }
 
 bool isCollectedByNearness(int objectTag) {
-    return objectTag == tag::kStar || tag::within(objectTag, tag::kGold, 2018) || tag::isPlaymate(objectTag);
+    return objectTag == tag::kStar || tag::isInCoinRange(objectTag) || tag::isPlaymate(objectTag);
 }
 
 RefPtr<SkeletonNode> objectNamed(const std::string& name) {

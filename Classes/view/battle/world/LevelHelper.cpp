@@ -82,12 +82,13 @@ void LevelHelper::immediateReload() {
 }
 
 void LevelHelper::loadCCBI() {
+    enum : int { kMissileLevel = 10001, kWallLevel = 20002, kRewardLevel = 30001, kMonsterRewardLevel = 40001 };
     if (battle().getBattleMod() != battlemode::kEndless && battle().getBattleMod() != battlemode::kPvp) return;
     chooseLevel(battle().getBattleLevel(), gamemode::kClimb);
-    chooseLevel(30001, gamemode::kReward);
-    chooseLevel(40001, gamemode::kMonsterReward);
-    chooseLevel(10001, gamemode::kMissile);
-    chooseLevel(20002, gamemode::kWall);
+    chooseLevel(kRewardLevel, gamemode::kReward);
+    chooseLevel(kMonsterRewardLevel, gamemode::kMonsterReward);
+    chooseLevel(kMissileLevel, gamemode::kMissile);
+    chooseLevel(kWallLevel, gamemode::kWall);
 }
 
 void LevelHelper::chooseRewardLevel(int /*level*/) {

@@ -77,10 +77,10 @@ constexpr Rule kRules[] = {
     {tag::kWallFlatMedium, tag::kWallUprightLong, whole, kWall},
     {tag::kTrampoline, tag::kTrampoline, trampolineTop, kSurface},
     {tag::kBlackHole, tag::kBlackHole, windowWide, kProp},
-    {tag::kStar, 2999, whole, kProp},
+    {tag::kStar, tag::kPropLast, whole, kProp},
     {tag::kThornBall, tag::kThornBall, thornBall, kMonster},
-    {3001, 3998, monster, kMonster},
-    {3000, 3999, whole, {category::kMonster, category::kNone, kHeroOrCard}},
+    {tag::kMonsterFirst, tag::kMonsterLast, monster, kMonster},
+    {tag::kMonsterFirst - 1, tag::kMonsterLast + 1, whole, {category::kMonster, category::kNone, kHeroOrCard}},
     {std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), whole, kSurface},
 };
 

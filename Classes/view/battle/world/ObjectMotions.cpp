@@ -163,13 +163,15 @@ void dash(Node* ladder, float x) {
 void nudge(Node* ladder, float x) {
     constexpr float kKeepRightOf = 200;
     constexpr float kRightMargin = 20;
+    constexpr double kLeapSpread = 200;
+    constexpr float kSeconds = 0.3f;
     const float width = windowSize().width;
-    const auto leap = static_cast<float>((Random::fraction() - 0.5) * 200);
+    const auto leap = static_cast<float>((Random::fraction() - 0.5) * kLeapSpread);
     const auto roll = static_cast<float>(Function::draw(100));
     float offset = roll > 50 ? (100 - roll) / 100 : roll < 50 ? -roll / 50 : leap;
     if ((x < kKeepRightOf && offset < 0) || (x > width && offset > 0)) offset = -offset;
     if (x + offset > width) offset = width - x - kRightMargin;
-    ladder->run(act::moveBy(0.3f, {offset, 0}));
+    ladder->run(act::moveBy(kSeconds, {offset, 0}));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "view/battle/control/BattleIds.h"
+
 /// The node tag of everything that the hero, a missile or a card attack can meet in a run. The tag
 /// names the node's kind; bodies, motions, contacts and pickups are all chosen by it.
 namespace tag {
@@ -119,6 +121,14 @@ constexpr int kThornBallDown = 3211;
 constexpr int kThornBallLeft = 3212;
 constexpr int kThornBallRight = 3213;
 
+// The ends of the ranges that tags are sorted by. Not every tag inside them is in use.
+constexpr int kLadderLast = 1998;
+constexpr int kCoinLast = 2017;
+constexpr int kStoneLast = 2038;
+constexpr int kPropLast = 2999;
+constexpr int kMonsterFirst = 3001;
+constexpr int kMonsterLast = 3998;
+
 /// Added to the tag of a pickup that has no body and waits for the hero to come near.
 constexpr int kWaitingOffset = 100000;
 
@@ -139,7 +149,7 @@ constexpr int base(int t) {
 
 /// Pedals, springs and walls.
 constexpr bool isLadder(int t) {
-    return within(t, 1000, 1998);
+    return within(t, kLadderShort, kLadderLast);
 }
 constexpr bool isPedal(int t) {
     return within(t, kLadderShort, kLadderWeaken);
@@ -159,26 +169,27 @@ constexpr bool isWall(int t) {
 
 /// Gold, silver, gems and the spare coin tags between them.
 constexpr bool isCoin(int t) {
-    return within(t, kGold, 2017);
+    return within(t, kGold, kCoinLast);
+}
+/// The coins and the tag after them, as sets and card attacks test it.
+constexpr bool isInCoinRange(int t) {
+    return within(t, kGold, kCoinLast + 1);
 }
 constexpr bool isPlaymate(int t) {
     return within(t, kPlaymate, kPlaymateLast);
 }
 /// The four soulstones and the stones that belong to no card.
 constexpr bool isStone(int t) {
-    return within(t, kStoneRed, 2038);
-}
-constexpr bool isMedicine(int t) {
-    return t == kMedicine || t == kMedicineSmall;
+    return within(t, kStoneRed, kStoneLast);
 }
 
 /// Everything that hurts on touch, hazards and bosses included.
 constexpr bool isMonster(int t) {
-    return within(t, 3001, 3998);
+    return within(t, kMonsterFirst, kMonsterLast);
 }
 /// The monster range with its two end values, as skills and contacts test it.
 constexpr bool isInMonsterRange(int t) {
-    return within(t, 3000, 3999);
+    return within(t, kMonsterFirst - 1, kMonsterLast + 1);
 }
 constexpr bool isBoss(int t) {
     return within(t, kBossDeer, kBossFiend);
@@ -203,7 +214,7 @@ constexpr bool isHeroStriker(int t) {
     return t >= kHero;
 }
 constexpr bool isCardAttack(int t) {
-    return within(t, 5001, 5998);
+    return within(t, card::kRedScan, card::kLastId);
 }
 
 }  // namespace tag

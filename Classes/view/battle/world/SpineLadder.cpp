@@ -5,6 +5,7 @@
 
 #include "util/Function.h"
 #include "view/battle/BattleEffects.h"
+#include "view/battle/control/BattleIds.h"
 #include "view/battle/world/ObjectTags.h"
 
 using namespace engine;
@@ -30,7 +31,6 @@ struct SceneryFamily {
     const char* separator = "__";
 };
 
-constexpr int kSceneries = 3;
 constexpr Size kShort{50, 30};
 constexpr Size kMedium{150, 30};
 constexpr Size kLong{250, 30};
@@ -129,7 +129,7 @@ constexpr float kFriendFigureScale = 1.1f;
 using Catalogue = std::unordered_map<std::string, ObjectKind>;
 
 void addFamily(Catalogue& kinds, const SceneryFamily& family) {
-    for (int scenery = 1; scenery <= kSceneries; ++scenery) {
+    for (int scenery = 1; scenery <= kSceneryCount; ++scenery) {
         for (size_t variant = 0; variant < family.tags.size(); ++variant) {
             std::string name = family.base + std::to_string(scenery);
             if (family.tags.size() > 1) name += family.separator + std::to_string(variant + 1);

@@ -107,7 +107,7 @@ void showEnd(LadderLayer& ladders) {
 }  // namespace
 
 void beforeFetch(LadderLayer& ladders) {
-    const int guideId = Player::getInstance()->getGuidID();
+    const int guideId = player().getGuidID();
     engine::log("%d !!!!!", guideId);
     const bool guided = battle().getGuideMod() && guideId <= guide::kStage1Stars;
     if (!guided && !battle().getIsGuideRunning()) return;
@@ -122,7 +122,7 @@ void beforeFetch(LadderLayer& ladders) {
 }
 
 void afterFetch(LadderLayer& ladders) {
-    const int guideId = Player::getInstance()->getGuidID();
+    const int guideId = player().getGuidID();
     engine::log("%d", guideId);
     const std::string name = LevelBook::getInstance()->getLadderName();
     for (const NamedHook& hook : kFirstStageHooks) {

@@ -86,7 +86,7 @@ void BigBuddyLayer::showBigBuddy(int id, int level, bool withEquipButton) {
     show(id, level);
     if (GuideNodeLayer::isAt({guide::kStage1PickMode})) {
         GuideEvent();
-        Player::getInstance()->setGuidID(guide::kStage1PickStage);
+        player().setGuidID(guide::kStage1PickStage);
     }
 }
 

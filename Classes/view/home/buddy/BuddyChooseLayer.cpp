@@ -28,7 +28,7 @@ void addNewPicture(Widget* nameBackground) {
 
 /// The tutorial goes on in the screen that it came through.
 void passGuideStep() {
-    if (Player::getInstance()->getOldGuideID() == guide::kEquipBuddy) {
+    if (player().getOldGuideID() == guide::kEquipBuddy) {
         if (GuideNodeLayer::advance(guide::kChooseBuddy, guide::kLeaveBuddies)) Events::post(player_event::kGuide);
     } else if (GuideNodeLayer::advance(guide::kChooseBuddy, guide::kLeaveSummon)) {
         Events::post(buddy_event::kGuideBuddyEquipped);
@@ -48,11 +48,10 @@ bool BuddyChooseLayer::init(const Buddies& list, int color) {
 
 bool BuddyChooseLayer::loadUI() {
     if (!loadGrid("BuddyChooseLayer.json")) return false;
-    const Tap leave = [this] {
+    onTap("m_backButtonBtn", TapSound::kClose, [this] {
         Events::post(player_event::kEquipBuddy);
         close();
-    };
-    onTap("m_backButtonBtn", leave, TapSound::kClose);
+    });
     MyUIHelper::loadBuddyBgParticle(find("m_layerBgImg"));
     return true;
 }
@@ -77,7 +76,7 @@ void BuddyChooseLayer::fillCard(Widget* card, const Buddies& copies) {
 
     if (std::ranges::none_of(copies, [](const auto& copy) { return copy->isNew; })) return;
     addNewPicture(card->find("buddyNameBgImg"));
-    for (const auto& copy : copies) Player::getInstance()->markNewBuddy(copy->mark);
+    for (const auto& copy : copies) player().markNewBuddy(copy->mark);
 }
 
 void BuddyChooseLayer::offerSelectButton(Widget* button, int mark) {

@@ -4,6 +4,7 @@
 
 #include "engine/skeleton/SkeletonNode.h"
 #include "model/Player.h"
+#include "model/TaskIds.h"
 #include "network/Network.h"
 #include "util/SummonBuddyInfo.h"
 #include "view/home/buddy/BigBuddyLayer.h"
@@ -32,15 +33,11 @@ const std::map<BuddyType, PlaceWidgets> kPlaces{
 /// The three parts of the animation each have a track, which tells the end listener which part is over.
 enum FuseTrack { kAbsorbTrack = 1, kMergeTrack = 2, kRevealTrack = 3 };
 /// From the centre of the frame.
-constexpr Vec2 kFuseSpineOffset{0, 135};
-
-constexpr int kTaskFuse = 109;
-constexpr int kTaskFuseHighLevel = 110;
-constexpr int kHighLevel = 3;
+constexpr Vec2 kFusionEffectOffset{0, 135};
 
 void countForTasks(int resultLevel) {
-    Player::getInstance()->checkCurTask(1, kTaskFuse, -1);
-    if (resultLevel >= kHighLevel) Player::getInstance()->checkCurTask(1, kTaskFuseHighLevel, -1);
+    player().checkCurTask(1, task::kStudyFusion, task::kEnd);
+    if (resultLevel >= task::kStrongBuddyLevel) player().checkCurTask(1, task::kStudyStrongBuddy, task::kEnd);
 }
 
 }  // namespace
@@ -51,7 +48,7 @@ bool BuddyCompoundLayer::loadUI() {
     find("m_buddyLeftImg")->setOnTap([this] { touchEventChooseImg(ListType::kLeft); });
     find("m_buddyRightImg")->setOnTap([this] { touchEventChooseImg(ListType::kRight); });
     onTap("m_compoundBtn", [this] { fuse(); });
-    onTap("m_backButtonBtn", std::bind_front(&BuddyCompoundLayer::leave, this), TapSound::kClose);
+    onTap("m_backButtonBtn", TapSound::kClose, [this] { leave(); });
     for (const auto& [place, widgets] : kPlaces) onTap(widgets.lookButton, [this, looked = place] { look(looked); });
     listen(buddy_event::kPairChosen, [this] { onChooseBuddy(); });
     return true;
@@ -76,10 +73,10 @@ void BuddyCompoundLayer::initState() {
 
 void BuddyCompoundLayer::loadSpine() {
     Widget* frame = find("frameBgImg");
-    m_fuseSpine = frame->add(SkeletonNode::create("petfuse"), 1);
-    m_fuseSpine->setPosition(frame->getContentSize().centre() + kFuseSpineOffset);
-    m_fuseSpine->setEndListener([this](int track) { onFuseAnimationEnd(track); });
-    m_fuseSpine->setVisible(false);
+    m_fusionEffect = frame->add(SkeletonNode::create("petfuse"), 1);
+    m_fusionEffect->setPosition(frame->getContentSize().centre() + kFusionEffectOffset);
+    m_fusionEffect->setEndListener([this](int track) { onFuseAnimationEnd(track); });
+    m_fusionEffect->setVisible(false);
 }
 
 BuddyCompoundLayer::Face BuddyCompoundLayer::faceAt(BuddyType place) const {
@@ -178,8 +175,8 @@ void BuddyCompoundLayer::onComposeCardAck(Face result) {
 }
 
 void BuddyCompoundLayer::showSpine() {
-    m_fuseSpine->setVisible(true);
-    m_fuseSpine->setAnimation(kAbsorbTrack, "EffectIn1", false);
+    m_fusionEffect->setVisible(true);
+    m_fusionEffect->setAnimation(kAbsorbTrack, "EffectIn1", false);
 }
 
 void BuddyCompoundLayer::onFuseAnimationEnd(int track) {
@@ -187,12 +184,12 @@ void BuddyCompoundLayer::onFuseAnimationEnd(int track) {
         case kAbsorbTrack:
             refreshBuddyImg(BuddyType::kLeft);
             refreshBuddyImg(BuddyType::kRight);
-            return m_fuseSpine->setAnimation(kMergeTrack, "EffectIn2", false);
+            return m_fusionEffect->setAnimation(kMergeTrack, "EffectIn2", false);
         case kMergeTrack:
             refreshBuddyImg(BuddyType::kResult);
             m_resultShown = true;
-            return m_fuseSpine->setAnimation(kRevealTrack, "EffectIn3", false);
-        case kRevealTrack: return m_fuseSpine->setVisible(false);
+            return m_fusionEffect->setAnimation(kRevealTrack, "EffectIn3", false);
+        case kRevealTrack: return m_fusionEffect->setVisible(false);
         default: return;
     }
 }

@@ -56,5 +56,5 @@ private:
     int m_fusionCount = 0;
     /// A sibling, which goes when this screen is left.
     engine::RefPtr<CompoundBuddyListLayer> m_picker;
-    engine::SkeletonNode* m_fuseSpine = nullptr;
+    engine::SkeletonNode* m_fusionEffect = nullptr;
 };

@@ -46,7 +46,7 @@ bool BuddyLayer::loadUI() {
     onTap("m_getBuddyBtn", [this] { openSummon(); });
     onTap("m_buddyListBtn", [this] { open(BuddyListLayer::create()); });
     onTap("m_buddyCompoundBtn", [this] { open(BuddyCompoundLayer::create()); });
-    onTap("m_backButtonBtn", std::bind_front(&BuddyLayer::leave, this), TapSound::kClose);
+    onTap("m_backButtonBtn", TapSound::kClose, [this] { leave(); });
     for (const auto& [color, widgets] : kSlots) {
         onTap(widgets.chooseButton, [this, picked = color] { openPicker(picked); });
         addSign(find(widgets.chooseButton));
@@ -87,7 +87,7 @@ void BuddyLayer::refreshNewBuddySign() {
 
 void BuddyLayer::setGuide() {
     // A tutorial that resumes after its summon goes straight to equipping.
-    const bool summoned = Player::getInstance()->getOldGuideID() == guide::kEquipBuddy;
+    const bool summoned = player().getOldGuideID() == guide::kEquipBuddy;
     GuideNodeLayer::showAt({guide::kGetBuddy}, find(summoned ? "m_chooseBuddyRedBtn" : "m_getBuddyBtn"));
     GuideNodeLayer::showAt({guide::kLeaveBuddies}, find("m_backButtonBtn"));
 }

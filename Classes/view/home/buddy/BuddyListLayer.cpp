@@ -46,7 +46,7 @@ void BuddyListLayer::onEnter() {
 
 void BuddyListLayer::initData() {
     m_cards.clear();
-    showBuddies(Player::getInstance()->getBuddyList());
+    showBuddies(player().getBuddyList());
     refreshNumTips();
     hideSellPal();
 }

@@ -4,7 +4,7 @@
 #include "view/home/common/AssetsLayer.h"
 
 void applyBuddyTrade(const MyUIHelper::Buddies& givenUp) {
-    for (const auto& buddy : givenUp) Player::getInstance()->deleteBuddy(buddy->mark);
+    for (const auto& buddy : givenUp) player().deleteBuddy(buddy->mark);
     MyUIHelper::collatingBuddyList();
     AssetsLayer::getInstance()->refreshAssets();
 }

@@ -25,8 +25,7 @@ bool CompoundBuddyListLayer::init() {
 
 bool CompoundBuddyListLayer::loadUI() {
     if (!loadGrid("BuddyListLayer.json")) return false;
-    const Tap hide = [this] { setVisible(false); };
-    onTap("m_backButtonBtn", hide, TapSound::kClose);
+    onTap("m_backButtonBtn", TapSound::kClose, [this] { setVisible(false); });
     showParentOf("m_buddySellBtn", false);
     showParentOf("m_buddySellCancelBtn", false);
     setShown("fusionHint", true);
@@ -35,12 +34,12 @@ bool CompoundBuddyListLayer::loadUI() {
 
 void CompoundBuddyListLayer::refreshMyBuddyList() {
     clearPair();
-    showBuddies(Player::getInstance()->getBuddyList());
+    showBuddies(player().getBuddyList());
     refreshNumTips();
 }
 
 void CompoundBuddyListLayer::refreshNumTips() {
-    setText("m_buddyNumLab", QelFormat("%zu/%d", getBuddies().size(), Player::getInstance()->getBag()));
+    setText("m_buddyNumLab", QelFormat("%zu/%d", getBuddies().size(), player().getBag()));
 }
 
 void CompoundBuddyListLayer::sortBuddyList(Buddies& buddies) const {

@@ -17,7 +17,7 @@ MyUIHelper::Buddies bookEntries() {
     for (const int id : BuddyInfo::getInstance()->getHandbook()) {
         const RefPtr<BuddyListItem> entry = entries.emplace_back(BuddyListItem::create());
         entry->buddyid = id;
-        for (const auto& owned : Player::getInstance()->getBuddyList()) {
+        for (const auto& owned : player().getBuddyList()) {
             if (owned->buddyid == id) entry->level = std::max(entry->level, owned->level);
         }
     }

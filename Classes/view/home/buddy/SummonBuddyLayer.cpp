@@ -12,6 +12,7 @@
 #include "util/Function.h"
 #include "util/GameSound.h"
 #include "util/StringInfo.h"
+#include "view/EffectNames.h"
 #include "view/home/buddy/BigBuddyLayer.h"
 #include "view/home/buddy/BuddyEvents.h"
 #include "view/home/buddy/BuddyTrade.h"
@@ -83,7 +84,7 @@ int failSummon(const char* reason) {
 
 bool SummonBuddyLayer::loadUI() {
     if (!loadLayout("SummonBuddyLayer.json")) return false;
-    onTap("m_backButtonBtn", std::bind_front(&SummonBuddyLayer::leave, this), TapSound::kClose);
+    onTap("m_backButtonBtn", TapSound::kClose, [this] { leave(); });
     find("integralIconImg")->setOnTap([this] { showItemInfo(ItemDescriptionLayer::kRankScoreEntry); });
     for (const Offer& offer : kOffers) {
         Widget* button = find(offer.button);
@@ -120,18 +121,17 @@ void SummonBuddyLayer::loadSpine() {
 }
 
 void SummonBuddyLayer::setEggWaitSpine(Widget* image, const std::string& name) {
-    MySpineHelper::addCentred(image, name, "EffectWait", true);
+    MySpineHelper::addCentred(image, name, effects::kWait, true);
 }
 
 SkeletonNode* SummonBuddyLayer::addToShow(const std::string& name, int localZ) {
-    SkeletonNode* skeleton = m_showPanel->add(SkeletonNode::create(name), localZ);
-    skeleton->setPosition(m_showPanel->getContentSize().centre());
+    SkeletonNode* skeleton = MySpineHelper::addAtRest(m_showPanel, name, localZ);
     skeleton->setVisible(false);
     return skeleton;
 }
 
 void SummonBuddyLayer::refreshRankScoreship() {
-    setNumber("m_integralNumLabA", Player::getInstance()->getRankScore());
+    setNumber("m_integralNumLabA", player().getRankScore());
 }
 
 void SummonBuddyLayer::setGuide() {
@@ -176,7 +176,7 @@ void SummonBuddyLayer::onExtractionCardAck(const Offer& offer) {
     ++m_summonCount;
     if (offer.kind == summon_kind::kRankScore) refreshRankScoreship();
     if (GuideNodeLayer::isAt({guide::kStage1PickMode})) listen(buddy_event::kGuideSummoned, [this] { setGuide(); });
-    showSpine(m_eggs.at(offer.kind), Player::getInstance()->getSummonBuddyMark());
+    showSpine(m_eggs.at(offer.kind), player().getSummonBuddyMark());
 }
 
 void SummonBuddyLayer::showSpine(SkeletonNode* egg, int mark) {
@@ -186,7 +186,7 @@ void SummonBuddyLayer::showSpine(SkeletonNode* egg, int mark) {
     m_showPanelCopy->setVisible(true);
     for (SkeletonNode* skeleton : {m_light, m_glow, egg}) {
         skeleton->setVisible(true);
-        skeleton->setAnimation(0, "EffectIn", false);
+        skeleton->setAnimation(0, effects::kIn, false);
     }
     m_glow->setEndListener([this, id, level](int) { finishShow(id, level); });
     egg->setEndListener([this, id, level](int) { onEggOpened(id, level); });

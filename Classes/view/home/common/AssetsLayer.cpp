@@ -5,6 +5,8 @@
 #include "model/Player.h"
 #include "network/Network.h"
 #include "tool/QelFormat.h"
+#include "util/TimeUnits.h"
+#include "view/EffectNames.h"
 #include "view/home/common/HomeOrder.h"
 #include "view/home/common/MySpineHelper.h"
 #include "view/home/common/MyUIHelper.h"
@@ -18,12 +20,10 @@ namespace {
 constexpr int kLayoutZ = 10;
 constexpr int kShopDz = -5;
 constexpr int kLowestRecoverTime = -4;
-constexpr int kSecondsPerMinute = 60;
 constexpr int kGoldGlintPeriod = 2;
 constexpr int kDiamondGlintPeriod = 4;
 
 constexpr const char* kCountdown = "countdown";
-constexpr const char* kGlint = "EffectWait";
 
 struct ShopEntrance {
     const char* button;
@@ -46,8 +46,8 @@ bool AssetsLayer::init() {
     setLocalZ(home_z::kCurrencyBar);
     wireShopButtons();
     m_countingPowerPosition = find("m_timeRevertLabA")->getPosition();
-    m_goldSpine = MySpineHelper::addCentred(find("m_goldImg"), "gold", kGlint, false);
-    m_diamondSpine = MySpineHelper::addCentred(find("m_diamondImg"), "diamond", kGlint, false);
+    m_goldGlint = MySpineHelper::addCentred(find("m_goldImg"), "gold", effects::kWait, false);
+    m_diamondGlint = MySpineHelper::addCentred(find("m_diamondImg"), "diamond", effects::kWait, false);
     schedule("glint", 1, [this](float dt) { spineSchedule(dt); });
     refreshAssets();
     openSchedule();
@@ -58,7 +58,7 @@ void AssetsLayer::wireShopButtons() {
     for (const ShopEntrance& entrance : kShopEntrances) {
         const Tap openShop = [this, tab = entrance.tab] { openShopLayer(tab); };
         onTap(entrance.button, openShop);
-        onTap(entrance.frame, openShop, TapSound::kNone);
+        onTap(entrance.frame, TapSound::kNone, openShop);
     }
 }
 
@@ -88,11 +88,11 @@ void AssetsLayer::refreshAssets() {
 }
 
 void AssetsLayer::refreshGold() {
-    setNumber("m_goldNumLabA", Player::getInstance()->getCoin());
+    setNumber("m_goldNumLabA", player().getCoin());
 }
 
 void AssetsLayer::refreshDiamond() {
-    setNumber("m_diamondNumLabA", Player::getInstance()->getDiamond());
+    setNumber("m_diamondNumLabA", player().getDiamond());
 }
 
 void AssetsLayer::refreshHeart() {
@@ -109,7 +109,7 @@ void AssetsLayer::refreshHeart() {
 }
 
 void AssetsLayer::openSchedule() {
-    if (Player::getInstance()->getPower() >= asset::kFullPower) return;
+    if (player().getPower() >= asset::kFullPower) return;
     schedule(kCountdown, 1, [this](float dt) { updatePower(dt); });
 }
 
@@ -154,7 +154,7 @@ void AssetsLayer::onPowerRecoverTimeAck(const AckInfo& ack) {
 }
 
 void AssetsLayer::spineSchedule(float) {
-    if (m_spineTicks % kGoldGlintPeriod == 0) m_goldSpine->setAnimation(0, kGlint, false);
-    if (m_spineTicks % kDiamondGlintPeriod == 0) m_diamondSpine->setAnimation(0, kGlint, false);
-    ++m_spineTicks;
+    if (m_glintTicks % kGoldGlintPeriod == 0) m_goldGlint->setAnimation(0, effects::kWait, false);
+    if (m_glintTicks % kDiamondGlintPeriod == 0) m_diamondGlint->setAnimation(0, effects::kWait, false);
+    ++m_glintTicks;
 }

@@ -43,9 +43,9 @@ private:
     void onPowerRecoverTimeAck(const AckInfo& ack);
 
     engine::WeakPtr<ShopLayer> m_shop;
-    engine::SkeletonNode* m_goldSpine = nullptr;
-    engine::SkeletonNode* m_diamondSpine = nullptr;
-    int m_spineTicks = -3;
+    engine::SkeletonNode* m_goldGlint = nullptr;
+    engine::SkeletonNode* m_diamondGlint = nullptr;
+    int m_glintTicks = -3;
     engine::Vec2 m_countingPowerPosition{};
     /// How many more times the countdown may ask for the recover time without a good reply.
     int m_resyncBudget = kResyncBudget;

@@ -14,6 +14,12 @@ constexpr float kSmallFigureY = 10;
 
 }  // namespace
 
+SkeletonNode* MySpineHelper::addAtRest(Node* parent, const std::string& name, int localZ) {
+    SkeletonNode* skeleton = parent->add(SkeletonNode::create(name), localZ);
+    skeleton->setPosition(parent->getContentSize().centre());
+    return skeleton;
+}
+
 SkeletonNode* MySpineHelper::addCentred(Node* parent, const std::string& name, const std::string& animation, bool loop,
                                         float scale) {
     SkeletonNode* skeleton = parent->add(SkeletonNode::create(name, scale));

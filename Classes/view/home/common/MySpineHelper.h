@@ -11,7 +11,9 @@ class Widget;
 /// Puts skeletons on widgets, above all the figures of the roles.
 class MySpineHelper {
 public:
-    /// Adds the skeleton of that name at the centre of `parent` and starts the animation on track 0.
+    /// Adds the skeleton of that name at the centre of `parent`, playing nothing yet.
+    static engine::SkeletonNode* addAtRest(engine::Node* parent, const std::string& name, int localZ = 0);
+    /// Adds it there and starts the animation on track 0.
     static engine::SkeletonNode* addCentred(engine::Node* parent, const std::string& name, const std::string& animation,
                                             bool loop, float scale = 1);
 

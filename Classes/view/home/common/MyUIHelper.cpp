@@ -15,6 +15,7 @@
 #include "util/PlatformUtil.h"
 #include "util/RoleInfo.h"
 #include "util/StringInfo.h"
+#include "util/TimeUnits.h"
 #include "view/battle/control/BattleControl.h"
 #include "view/battle/control/BattleIds.h"
 #include "view/home/buddy/BigBuddyLayer.h"
@@ -34,8 +35,6 @@ bool g_androidReductionSwitch = settings::kReducedScale;
 namespace {
 
 constexpr int kRewardPopupDz = 25;
-constexpr std::int64_t kSecondsPerHour = 3600;
-constexpr std::int64_t kSecondsPerDay = 24 * kSecondsPerHour;
 
 // What the player is lent for the tutorial battle.
 constexpr int kTutorialRedBuddy = 5008;
@@ -43,7 +42,6 @@ constexpr int kTutorialYellowBuddy = 5001;
 constexpr int kTutorialBlueBuddy = 5009;
 constexpr int kTutorialBuddyLevel = 1;
 constexpr int kTutorialHP = 100;
-constexpr int kNoShopProp = -1;
 
 std::string text(const std::string& key) {
     return StringInfo::getInstance()->getString(key);
@@ -61,11 +59,11 @@ void recoverPower(Player& player, std::int64_t elapsed) {
 
 BattleControl::CardValues tutorialCardValues(int buddyId) {
     const BuddyInfo& buddies = *BuddyInfo::getInstance();
-    BattleControl::CardValues values{{"id", buddyId}};
+    BattleControl::CardValues values{{card::kId, buddyId}};
     for (int skill = 1; skill <= buddies.getSkillNum(buddyId); ++skill) {
         values[buddies.getSkillType(buddyId, skill)] = buddies.getSkillVar(buddyId, kTutorialBuddyLevel, skill);
     }
-    values["level"] = kTutorialBuddyLevel;
+    values[card::kLevel] = kTutorialBuddyLevel;
     return values;
 }
 
@@ -79,9 +77,9 @@ void lendTutorialCards(BattleControl& battle) {
     battle.setBlueCardName(kTutorialBlueBuddy);
     battle.setGreenCardID(0);
     battle.setGreenCardName(0);
-    battle.setCardVar({{"Red", tutorialCardValues(kTutorialRedBuddy)},
-                       {"Yellow", tutorialCardValues(kTutorialYellowBuddy)},
-                       {"Blue", tutorialCardValues(kTutorialBlueBuddy)}});
+    battle.setCardVar({{card::kRed, tutorialCardValues(kTutorialRedBuddy)},
+                       {card::kYellow, tutorialCardValues(kTutorialYellowBuddy)},
+                       {card::kBlue, tutorialCardValues(kTutorialBlueBuddy)}});
 }
 
 }  // namespace
@@ -136,8 +134,8 @@ void MyUIHelper::unlockRoleNotice(int roleId) {
 }
 
 void MyUIHelper::checkRoleUnlock(int roleId) {
-    if (Player::getInstance()->findRole(roleId)) return;
-    Player::getInstance()->addRole(roleId, role::kNotOwned);
+    if (player().findRole(roleId)) return;
+    player().addRole(roleId, role::kNotOwned);
     unlockRoleNotice(roleId);
 }
 
@@ -183,8 +181,8 @@ bool MyUIHelper::isDayFirst() {
 }
 
 bool MyUIHelper::isWeekFirst() {
-    if (Player::getInstance()->getIsWeekLogin() != 1) return false;
-    Player::getInstance()->setIsWeekLogin(0);
+    if (player().getIsWeekLogin() != 1) return false;
+    player().setIsWeekLogin(0);
     return true;
 }
 
@@ -206,9 +204,13 @@ int MyUIHelper::randomNum(int a, int b) {
     return b < a ? a : a + Function::draw(b - a + 1);
 }
 
-std::string MyUIHelper::getRandomNickname() {
+std::vector<std::string> MyUIHelper::loadNicknames() {
     const JsonDocument table = JsonConfigUtil::loadConfig("NICKNAME_INFO.json");
-    const std::vector<std::string> names = Function::split(table.root()["nickNameStr"].asText(), ",");
+    return Function::split(table.root()["nickNameStr"].asText(), ",");
+}
+
+std::string MyUIHelper::getRandomNickname() {
+    const std::vector<std::string> names = loadNicknames();
     return names.empty() ? std::string() : names[Function::draw(static_cast<int>(names.size()))];
 }
 
@@ -230,16 +232,16 @@ void MyUIHelper::setNewBattleData() {
     lendTutorialCards(battle);
 
     battle.setControlSpeedPer(1);
-    const int playMode = Player::getInstance()->getPlaymode();
+    const int playMode = player().getPlaymode();
     if (playMode == play_mode::kTilt) battle.setGravityControl(true);
     if (playMode == play_mode::kFinger) battle.setGravityControl(false);
 
     battle.setHeroSettingHP(kTutorialHP);
-    battle.setSpropSprite(kNoShopProp);
-    battle.setSpropDieSprite(kNoShopProp);
-    battle.setSpropScoreAdd(kNoShopProp);
-    battle.setSpropGoldAdd(kNoShopProp);
-    battle.setSpropSheild(kNoShopProp);
+    battle.setSpropSprite(shopprop::kNone);
+    battle.setSpropDieSprite(shopprop::kNone);
+    battle.setSpropScoreAdd(shopprop::kNone);
+    battle.setSpropGoldAdd(shopprop::kNone);
+    battle.setSpropSheild(shopprop::kNone);
 }
 
 bool MyUIHelper::isReductionVer() {

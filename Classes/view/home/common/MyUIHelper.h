@@ -69,7 +69,8 @@ public:
     static std::string timeConvert2(std::int64_t unixTime);
     /// From `a` to `b`, both included.
     static int randomNum(int a, int b);
-    /// Empty when the table of names cannot be read.
+    /// These two give nothing when the table of names cannot be read.
+    static std::vector<std::string> loadNicknames();
     static std::string getRandomNickname();
     /// The display length of a name: 1 for an ASCII character, 2 for any other.
     static int myStringLenght(const std::string& text);

@@ -6,10 +6,12 @@
 #include "engine/scene/Particles.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Widgets.h"
+#include "model/ItemIds.h"
 #include "model/Player.h"
 #include "tool/QelFormat.h"
 #include "util/BuddyInfo.h"
 #include "view/home/buddy/BigBuddyLayer.h"
+#include "view/home/common/HeadPictures.h"
 #include "view/home/common/MySpineHelper.h"
 #include "view/home/common/MyUIHelper.h"
 
@@ -23,14 +25,10 @@ int buddyKey(int id, int level) {
 }
 
 const BuddyListItem* buddyByMark(int mark) {
-    for (const auto& owned : Player::getInstance()->getBuddyList()) {
+    for (const auto& owned : player().getBuddyList()) {
         if (owned->mark == mark) return owned;
     }
     return nullptr;
-}
-
-std::string headPicture(int id) {
-    return QelFormat("BuddyHead_%d.png", id);
 }
 
 MyUIHelper::Buddies highestFirst(const MyUIHelper::Buddies& sorted, int color) {
@@ -87,7 +85,7 @@ void MyUIHelper::seekBuddyHeadImgById(int id, int level, Image* head, HeadType) 
     LoadingBar* stars = head->find<LoadingBar>("buddyStarPgb");
     if (id < 1) return stars->setVisible(false);
     head->setTag(id);
-    head->setPicture(headPicture(id));
+    head->setPicture(buddyHeadPicture(id));
     setLevelStar(id, level, stars);
 }
 
@@ -123,13 +121,17 @@ SkeletonNode* MyUIHelper::addBuddySpine(Node* image, int id, int localZ, bool) {
 }
 
 std::string MyUIHelper::getImagePathById(int type) {
-    static const std::map<int, std::string> kIcons{
-        {2, "prop_startSprint1Icon.png"}, {3, "prop_deadSprint1Icon.png"},
-        {4, "prop_shieldIcon.png"},       {5, "prop_startSprint2Icon.png"},
-        {6, "prop_deadSprint2Icon.png"},  {asset::kPower, "prop_lottery_02.png"},
-        {asset::kCoin, "bigGold.png"},    {asset::kDiamond, "bigDiamond.png"},
-        {104, "prop_lottery_03.png"},     {asset::kRankScore, "prop_lottery_01.png"}};
-    if (buddy::isId(type)) return headPicture(type);
+    static const std::map<int, std::string> kIcons{{item::kHeadStart, "prop_startSprint1Icon.png"},
+                                                   {item::kLastDash, "prop_deadSprint1Icon.png"},
+                                                   {item::kShield, "prop_shieldIcon.png"},
+                                                   {item::kMegaStart, "prop_startSprint2Icon.png"},
+                                                   {item::kMegaDash, "prop_deadSprint2Icon.png"},
+                                                   {asset::kPower, "prop_lottery_02.png"},
+                                                   {asset::kCoin, "bigGold.png"},
+                                                   {asset::kDiamond, "bigDiamond.png"},
+                                                   {asset::kFriendship, "prop_lottery_03.png"},
+                                                   {asset::kRankScore, "prop_lottery_01.png"}};
+    if (buddy::isId(type)) return buddyHeadPicture(type);
     const auto icon = kIcons.find(type);
     return icon == kIcons.end() ? "UI_frame_tip.png" : icon->second;
 }

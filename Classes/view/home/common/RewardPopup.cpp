@@ -1,6 +1,7 @@
 #include "view/home/common/RewardPopup.h"
 
 #include "model/GameEnums.h"
+#include "view/EffectNames.h"
 #include "view/home/common/MySpineHelper.h"
 #include "view/home/common/MyUIHelper.h"
 #include "view/home/common/ShareToIntenet.h"
@@ -23,7 +24,7 @@ void RewardPopup::onEnter() {
 }
 
 void RewardPopup::loadSpine() {
-    MySpineHelper::addCentred(find("ItemBgImg"), "GetItem", "EffectWait", true);
+    MySpineHelper::addCentred(find("ItemBgImg"), "GetItem", effects::kWait, true);
 }
 
 void RewardPopup::showReward(engine::Image* icon, engine::Widget* badge, engine::TextWidget* digits, int type,

@@ -25,20 +25,15 @@ void ScreenLayer::play(TapSound sound) {
     }
 }
 
-void ScreenLayer::onTap(Widget* widget, Tap tap, TapSound sound) {
+void ScreenLayer::onTap(Widget* widget, TapSound sound, Tap tap) {
     widget->setOnTap([tap = std::move(tap), sound] {
         play(sound);
         tap();
     });
 }
 
-void ScreenLayer::onTap(std::string_view path, Tap tap, TapSound sound) const {
-    onTap(find(path), std::move(tap), sound);
-}
-
 void ScreenLayer::closeOnTap(std::string_view path, TapSound sound) {
-    const Tap closeScreen = [this] { close(); };
-    onTap(path, closeScreen, sound);
+    onTap(path, sound, [this] { close(); });
 }
 
 void ScreenLayer::close() {
@@ -59,6 +54,16 @@ void ScreenLayer::setPicture(std::string_view path, const std::string& picture) 
 
 void ScreenLayer::setShown(std::string_view path, bool shown) const {
     find(path)->setVisible(shown);
+}
+
+void ScreenLayer::setRowText(std::string_view path, const std::string& text) const {
+    setText(path, text);
+    if (Node* row = find(path)->getParent()) row->setVisible(!text.empty());
+}
+
+void ScreenLayer::setBadgeCount(std::string_view path, long long count) const {
+    setNumber(path, count);
+    if (Node* badge = find(path)->getParent()) badge->setVisible(count > 0);
 }
 
 void ScreenLayer::open(Node* screen, int dz) {

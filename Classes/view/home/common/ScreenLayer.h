@@ -26,7 +26,8 @@ public:
     }
 
     /// Makes the widget touchable; a release inside it plays the sound and runs the closure.
-    static void onTap(engine::Widget* widget, Tap tap, TapSound sound = TapSound::kClick);
+    static void onTap(engine::Widget* widget, TapSound sound, Tap tap);
+    static void onTap(engine::Widget* widget, Tap tap) { onTap(widget, TapSound::kClick, std::move(tap)); }
     static void play(TapSound sound);
 
     /// Takes the screen out of the scene. It lives to the end of the frame, so the caller may go on.
@@ -38,7 +39,8 @@ protected:
     /// For the layers that many screens call on: with a missing or damaged file the layer is there, but empty.
     void loadLayoutOrBlank(const std::string& file, int localZ = 0);
 
-    void onTap(std::string_view path, Tap tap, TapSound sound = TapSound::kClick) const;
+    void onTap(std::string_view path, TapSound sound, Tap tap) const { onTap(find(path), sound, std::move(tap)); }
+    void onTap(std::string_view path, Tap tap) const { onTap(find(path), std::move(tap)); }
     /// Wires a back button: the closing sound, then close().
     void closeOnTap(std::string_view path, TapSound sound = TapSound::kClose);
 
@@ -47,6 +49,9 @@ protected:
     void setNumber(std::string_view path, long long number) const;
     void setPicture(std::string_view path, const std::string& picture) const;
     void setShown(std::string_view path, bool shown) const;
+    /// These two fill a label, and hide the row or badge round it when there is nothing to say.
+    void setRowText(std::string_view path, const std::string& text) const;
+    void setBadgeCount(std::string_view path, long long count) const;
 
     /// Shows another screen beside this one, `dz` steps above it.
     void open(engine::Node* screen, int dz = 1);

@@ -27,7 +27,7 @@ SharingKit::Dictionary invitation() {
 
 int sumOfRoleLevels() {
     int sum = 0;
-    for (const auto& role : Player::getInstance()->getRoleList()) {
+    for (const auto& role : player().getRoleList()) {
         if (role->level >= 1) sum += role->level;
     }
     return sum;

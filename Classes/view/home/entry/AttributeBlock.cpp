@@ -4,6 +4,7 @@
 #include "network/Network.h"
 #include "util/AttributeInfo.h"
 #include "util/GameSound.h"
+#include "view/home/common/AssetIcon.h"
 #include "view/home/common/AssetsLayer.h"
 #include "view/home/common/MyUIHelper.h"
 #include "view/home/common/WidgetHelpers.h"
@@ -22,17 +23,16 @@ struct AttributeBlock::Attribute {
 };
 
 const AttributeBlock::Attribute AttributeBlock::kAttributes[] = {
-    {kHp, 201, "m_itemBg1Img", "prop_Up_hp.png", [] { return Player::getInstance()->getAttributeHP(); }},
-    {"attack", 202, "m_itemBg2Img", "prop_Up_attack.png", [] { return Player::getInstance()->getAttributeAttack(); }},
-    {"score", 203, "m_itemBg3Img", "prop_Up_score.png", [] { return Player::getInstance()->getAttributeScore(); }},
+    {kHp, 201, "m_itemBg1Img", "prop_Up_hp.png", [] { return player().getAttributeHP(); }},
+    {"attack", 202, "m_itemBg2Img", "prop_Up_attack.png", [] { return player().getAttributeAttack(); }},
+    {"score", 203, "m_itemBg3Img", "prop_Up_score.png", [] { return player().getAttributeScore(); }},
 };
 
 AttributeBlock::AttributeBlock(Widget* layout) : m_layout(layout) {
     for (const Attribute& attribute : kAttributes) {
         ScreenLayer::onTap(layout->find(attribute.widget), [this, &attribute] { touchEventAttributeImg(attribute); });
     }
-    ScreenLayer::onTap(
-        layout->find("m_costBtn"), [this] { requestUpgrade(); }, TapSound::kNone);
+    ScreenLayer::onTap(layout->find("m_costBtn"), TapSound::kNone, [this] { requestUpgrade(); });
 }
 
 void AttributeBlock::initState(const std::string& name) {
@@ -81,7 +81,7 @@ void AttributeBlock::refreshPrice() {
     button->find("topLevelLab")->setVisible(atTop);
 
     const bool inDiamonds = m_chosen->costType() == asset::kDiamond;
-    button->find<Image>("m_costImg")->setPicture(inDiamonds ? "UI_main_diamond.png" : "UI_main_gold.png");
+    button->find<Image>("m_costImg")->setPicture(assetIcon(inDiamonds ? asset::kDiamond : asset::kCoin));
     button->find<TextWidget>("m_costNumLabA")->setNumber(m_chosen->cost());
 }
 
@@ -108,5 +108,5 @@ void AttributeBlock::onAttributeUpAck(const AckInfo& ack) {
 }
 
 void AttributeBlock::attributeUp() {
-    if (m_chosen) Player::getInstance()->assetConsume(m_chosen->costType(), m_chosen->cost());
+    if (m_chosen) player().assetConsume(m_chosen->costType(), m_chosen->cost());
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/scene/Director.h"
+#include "model/ItemIds.h"
 #include "model/Player.h"
 #include "util/AttributeInfo.h"
 #include "util/BattleBuddyInfo.h"
@@ -14,7 +15,6 @@
 #include "view/battle/control/BattleControl.h"
 #include "view/home/common/MyUIHelper.h"
 #include "view/home/common/ShareToIntenet.h"
-#include "view/home/entry/ItemIds.h"
 
 namespace battlesetup {
 
@@ -35,10 +35,6 @@ struct ItemSlots {
     int gold = item::kNone;
     int shield = item::kNone;
 };
-
-Player& player() {
-    return *Player::getInstance();
-}
 
 /// The battle numbers the second and the third role the other way round.
 int heroOf(int roleId) {

@@ -4,6 +4,7 @@
 #include "model/Player.h"
 #include "tool/QelFormat.h"
 #include "util/GameSound.h"
+#include "view/EffectNames.h"
 #include "view/battle/control/BattleControl.h"
 #include "view/home/common/MySpineHelper.h"
 #include "view/home/common/MyUIHelper.h"
@@ -17,9 +18,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kFirstChapter = 1;
-constexpr int kLastChapter = 4;
-
 std::string buttonName(int chapter) {
     return QelFormat("m_startGameBtn%d", chapter);
 }
@@ -30,15 +28,14 @@ bool BuyItemLayerC::init(const FriendHelp& help) {
     if (!loadLayout("BuyItemLayerC.json")) return false;
     m_help = help;
     addChild(ItemShelf::create(layout()));
-    MySpineHelper::addCentred(find("m_spine"), "StageSelectBG", "EffectWait", true);
+    MySpineHelper::addCentred(find("m_spine"), "StageSelectBG", effects::kWait, true);
     setShown("itemListBgImg", false);
 
     closeOnTap("m_backButtonBtn");
-    for (int chapter = kFirstChapter; chapter <= kLastChapter; ++chapter) {
-        onTap(
-            buttonName(chapter), [this, chapter] { touchChapter(chapter); }, TapSound::kNone);
+    for (int chapter = chapter::kFirst; chapter <= chapter::kLast; ++chapter) {
+        onTap(buttonName(chapter), TapSound::kNone, [this, chapter] { touchChapter(chapter); });
     }
-    GuideNodeLayer::showAt({guide::kEndlessPickChapter}, find(buttonName(kFirstChapter)));
+    GuideNodeLayer::showAt({guide::kEndlessPickChapter}, find(buttonName(chapter::kFirst)));
     return true;
 }
 
@@ -48,9 +45,9 @@ void BuyItemLayerC::onEnter() {
 }
 
 void BuyItemLayerC::refershGameBtn() {
-    const int reached = Player::getInstance()->getChapter();
-    if (reached < kFirstChapter || reached > kLastChapter) return log("[ERROR] chapter is error");
-    for (int chapter = kFirstChapter + 1; chapter <= reached; ++chapter) openChapter(chapter);
+    const int reached = player().getChapter();
+    if (reached < chapter::kFirst || reached > chapter::kLast) return log("[ERROR] chapter is error");
+    for (int chapter = chapter::kFirst + 1; chapter <= reached; ++chapter) openChapter(chapter);
 }
 
 void BuyItemLayerC::openChapter(int chapter) {
@@ -64,9 +61,9 @@ void BuyItemLayerC::openChapter(int chapter) {
 }
 
 void BuyItemLayerC::touchChapter(int chapter) {
-    if (chapter == kFirstChapter) {
+    if (chapter == chapter::kFirst) {
         GuideNodeLayer::advanceFrom({guide::kEndlessPickChapter});
-    } else if (Player::getInstance()->getChapter() < chapter) {
+    } else if (player().getChapter() < chapter) {
         return MyUIHelper::winTipsByStringInfo(QelFormat("unlockTip_C%d", chapter));
     }
     startGame(chapter);
@@ -79,7 +76,7 @@ void BuyItemLayerC::startGame(int chapter) {
 
 void BuyItemLayerC::setBattleData() {
     battle().setBattleLevel(1);
-    battlesetup::forChapter(kFirstChapter, m_help.card);
+    battlesetup::forChapter(chapter::kFirst, m_help.card);
     BattleControl::CardVar values = battle().getCardVar();
     values.erase(card::kGreen);
     battle().setCardVar(values);

@@ -2,9 +2,11 @@
 
 #include "model/Player.h"
 #include "network/Network.h"
+#include "view/EffectNames.h"
+#include "view/home/common/AssetIcon.h"
+#include "view/home/common/HeadPictures.h"
 #include "view/home/common/MySpineHelper.h"
 #include "view/home/common/MyUIHelper.h"
-#include "view/home/common/RoleHead.h"
 #include "view/home/common/WidgetHelpers.h"
 #include "view/home/entry/BuyItemLayerC.h"
 #include "view/home/guide/GuideNodeLayer.h"
@@ -32,7 +34,8 @@ void showCost(Widget* row, const FriendHelpItem& helper) {
         row->find(part)->setVisible(helper.helpTimes > kFreeHelp);
     }
     row->find<TextWidget>("helpBattleCostNumLab")->setNumber(helper.helpCost);
-    if (currencyOf(helper) == asset::kDiamond) row->find<Image>("helpBattleCostImg")->setPicture("UI_main_diamond.png");
+    if (currencyOf(helper) == asset::kDiamond)
+        row->find<Image>("helpBattleCostImg")->setPicture(assetIcon(asset::kDiamond));
 }
 
 }  // namespace
@@ -62,7 +65,7 @@ void HelpBattleLayer::onFriendHelpAck(const AckInfo& ack) {
 }
 
 void HelpBattleLayer::refreshFriendHelpList() {
-    const auto& helpers = Player::getInstance()->getFriendHelpList();
+    const auto& helpers = player().getFriendHelpList();
     for (auto i = static_cast<size_t>(m_list->countItems()); i < helpers.size(); ++i) addRow(helpers[i]);
     setShown("noHelpersPal", helpers.empty());
 }
@@ -84,7 +87,7 @@ void HelpBattleLayer::addRow(const RefPtr<FriendHelpItem>& helper) {
 }
 
 void HelpBattleLayer::loadSpine() {
-    MySpineHelper::addCentred(find("m_startGameBtn"), "start", "EffectWait", true);
+    MySpineHelper::addCentred(find("m_startGameBtn"), "start", effects::kWait, true);
 }
 
 void HelpBattleLayer::onTouchEventListLvp(ScrollEvent event) {
@@ -102,6 +105,6 @@ void HelpBattleLayer::onTouchEventHelpBtn(Widget* frame, const RefPtr<FriendHelp
 void HelpBattleLayer::openChapters() {
     GuideNodeLayer::advanceFrom({guide::kEndlessPickHelper});
     if (!m_chosen) return open(BuyItemLayerC::create());
-    if (!Player::getInstance()->assetIsAfford(currencyOf(*m_chosen), m_chosen->helpCost)) return;
+    if (!player().assetIsAfford(currencyOf(*m_chosen), m_chosen->helpCost)) return;
     open(BuyItemLayerC::create({m_chosen->userName, m_chosen->helpCost, m_chosen->cardId}));
 }

@@ -2,22 +2,24 @@
 
 #include "engine/core/Log.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "model/ItemIds.h"
 #include "model/Player.h"
 #include "network/Network.h"
 #include "tool/QelFormat.h"
 #include "util/GameSound.h"
 #include "util/ItemInfo.h"
 #include "util/StringInfo.h"
+#include "view/EffectNames.h"
 #include "view/home/common/AssetsLayer.h"
+#include "view/home/common/MySpineHelper.h"
 #include "view/home/common/ShareToIntenet.h"
 #include "view/home/common/TipLayer.h"
-#include "view/home/entry/ItemIds.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr int kSpineZ = 1;
+constexpr int kEffectZ = 1;
 /// The chapter screen's shelf is still there below the pre-battle panel's, and must show what that one sold.
 constexpr char kItemsChanged[] = "Refresh_items";
 
@@ -34,11 +36,9 @@ ItemShelf::ItemShelf(Widget* layout) : m_layout(layout) {
 }
 
 void ItemShelf::loadSpine() {
-    Widget* holder = m_layout->find("m_randomBgImg");
-    m_randomItemSpine = holder->add(SkeletonNode::create("useitem"), kSpineZ);
-    m_randomItemSpine->setPosition(holder->getContentSize().centre());
-    m_randomItemSpine->setVisible(false);
-    m_randomItemSpine->setEndListener([spine = m_randomItemSpine](int) { spine->setVisible(false); });
+    m_randomItemEffect = MySpineHelper::addAtRest(m_layout->find("m_randomBgImg"), "useitem", kEffectZ);
+    m_randomItemEffect->setVisible(false);
+    m_randomItemEffect->setEndListener([effect = m_randomItemEffect](int) { effect->setVisible(false); });
 }
 
 void ItemShelf::onEnter() {
@@ -109,8 +109,8 @@ void ItemShelf::showPurchase() {
 }
 
 void ItemShelf::showRandomItemSpine() {
-    m_randomItemSpine->setVisible(true);
-    m_randomItemSpine->setAnimation(0, "EffectWait", false);
+    m_randomItemEffect->setVisible(true);
+    m_randomItemEffect->setAnimation(0, effects::kWait, false);
 }
 
 void ItemShelf::refreshItemInfo() {

@@ -35,5 +35,5 @@ private:
     void refreshItemInfo();
 
     engine::Widget* m_layout;
-    engine::SkeletonNode* m_randomItemSpine = nullptr;
+    engine::SkeletonNode* m_randomItemEffect = nullptr;
 };

@@ -7,11 +7,10 @@ bool ItemUpLayer::init(const std::string& attribute) {
     if (!loadLayout("ItemUpLayer.json")) return false;
     m_firstChoice = attribute;
     m_attributes = add(AttributeBlock::create(layout()));
-    const Tap leave = [this] {
+    onTap("m_closeBtn", TapSound::kClose, [this] {
         engine::Events::post(player_event::kAttribute);
         close();
-    };
-    onTap("m_closeBtn", leave, TapSound::kClose);
+    });
     return true;
 }
 

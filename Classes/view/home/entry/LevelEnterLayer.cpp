@@ -45,11 +45,10 @@ bool LevelEnterLayer::init(CreateType type, int number, const FriendHelp& help) 
         passGuideStep();
         startGame();
     });
-    const Tap leave = [this] {
+    onTap("m_closeBtn", TapSound::kClose, [this] {
         Events::post(player_event::kAttribute);
         close();
-    };
-    onTap("m_closeBtn", leave, TapSound::kClose);
+    });
     guideThroughUpgrades();
     setGuide();
     return true;
@@ -66,19 +65,14 @@ void LevelEnterLayer::initWidget() {
     if (!isStage()) return;
     const StageInfo& stages = *StageInfo::getInstance();
     setNumber("m_levelNumLabA", m_battleVar);
-    showGoal("condition1Lab", stages.getConditionText1(m_battleVar));
-    showGoal("condition2Lab", stages.getConditionText2(m_battleVar));
+    setRowText("condition1Lab", stages.getConditionText1(m_battleVar));
+    setRowText("condition2Lab", stages.getConditionText2(m_battleVar));
     setShown("condition1Img", !stages.getConditionImg1(m_battleVar).empty());
-}
-
-void LevelEnterLayer::showGoal(const char* labelName, const std::string& goal) {
-    setText(labelName, goal);
-    find(labelName)->getParent()->setVisible(!goal.empty());
 }
 
 void LevelEnterLayer::startGame() {
     if (m_battleVar < 0) return log("[ERROR] int LevelEnterLayer - var : m_battleVar");
-    if (!Player::getInstance()->assetIsAfford(asset::kPower, 1)) return;
+    if (!player().assetIsAfford(asset::kPower, 1)) return;
     const int chapter = isStage() ? Network::kNoChapter : m_battleVar;
     const AckUIHandler onAck = whileOpen([this](const AckInfo& ack) { onGameStartAck(ack); });
     Network::getInstance()->do_GameStart_Req(chapter, m_help.userName, m_help.cost, onAck);
@@ -89,7 +83,7 @@ void LevelEnterLayer::onGameStartAck(const AckInfo& ack) {
     // A late reply finds the step put back.
     if (GuideNodeLayer::current()) passGuideStep();
     setBattleData();
-    if (Player::getInstance()->getGuidID() > guide::kStage1Stars) battle().setGuideMod(false);
+    if (player().getGuidID() > guide::kStage1Stars) battle().setGuideMod(false);
     if (isStage()) {
         battlesetup::enterStage(m_battleVar);
     } else {

@@ -26,7 +26,6 @@ protected:
 private:
     bool isStage() const { return m_type == CreateType::kStage; }
     void initWidget();
-    void showGoal(const char* labelName, const std::string& goal);
     void onGameStartAck(const AckInfo& ack);
     void setBattleData();
 

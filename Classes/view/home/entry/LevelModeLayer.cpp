@@ -44,18 +44,13 @@ constexpr StageStep kStageSteps[] = {
     {guide::kStage6PickUnlocked, kFirstGate},
 };
 
-Player& player() {
-    return *Player::getInstance();
-}
-
 }  // namespace
 
 bool LevelModeLayer::init(int stageOnEntry) {
     if (!loadLayout("LevelModeLayer.json")) return false;
     m_stageOnEntry = stageOnEntry;
     m_stageView = find<ScrollView>("levelPointSvp");
-    onTap(
-        "m_backButtonBtn", [this] { goBack(); }, TapSound::kClose);
+    onTap("m_backButtonBtn", TapSound::kClose, [this] { goBack(); });
     for (int number = 1; number <= stage::kCount; ++number) {
         onTap(stageButton(number), [this, number] {
             passGuideStep(number);

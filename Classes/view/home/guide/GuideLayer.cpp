@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "view/EffectNames.h"
 #include "view/battle/BattleScene.h"
 #include "view/battle/control/BattleControl.h"
 #include "view/battle/control/BattleEvents.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr float kPictureZ = 200;
 constexpr float kButtonZ = 201;
 
-constexpr const char* kIdle = "EffectWait";
 constexpr Vec2 kCheerOffset{0, 120};
 
 struct StartPicture {
@@ -61,7 +61,7 @@ void playAgain() {
 }  // namespace
 
 RefPtr<Node> GuideLayer::getGuideSpine() {
-    return SkeletonNode::looping("click", kIdle);
+    return SkeletonNode::looping("click", effects::kWait);
 }
 
 bool GuideLayer::loadPicture(const std::string& name) {
@@ -78,7 +78,7 @@ void GuideLayer::StartGame(int type) {
     Widget* button = wireButton(picture.button);
     button->setTag(kStartRun);
     button->setOnPress(resumeBattle);
-    if (type == kSteering) MySpineHelper::addCentred(find("m_modeBgImg_0"), "shakingphone", kIdle, true);
+    if (type == kSteering) MySpineHelper::addCentred(find("m_modeBgImg_0"), "shakingphone", effects::kWait, true);
 }
 
 void GuideLayer::StartGame_hua() {
@@ -123,7 +123,7 @@ void GuideLayer::EndGame() {
     wireButton("m_cancleBtn")->setTag(kGoHome);
     wireButton("m_ensureBtn")->setTag(kPlayAgain);
     showHero(false);
-    Node* cheer = add(SkeletonNode::looping("clear", kIdle));
+    Node* cheer = add(SkeletonNode::looping("clear", effects::kWait));
     cheer->setPosition(find("m_frameBgImg")->getPosition() + kCheerOffset);
     cheer->setGlobalZ(kPictureZ);
 }

@@ -7,6 +7,7 @@
 #include "engine/skeleton/SkeletonNode.h"
 #include "model/Player.h"
 #include "network/Network.h"
+#include "view/EffectNames.h"
 #include "view/home/common/HomeOrder.h"
 #include "view/home/common/MySpineHelper.h"
 #include "view/home/guide/GuideSteps.h"
@@ -34,11 +35,11 @@ constexpr const char* kHintPlace = "hintPlace";
 WeakPtr<GuideNodeLayer> g_current;
 
 int guideId() {
-    return Player::getInstance()->getGuidID();
+    return player().getGuidID();
 }
 
 void storeProgress(int id) {
-    Player::getInstance()->setGuidID(id);
+    player().setGuidID(id);
     Network::getInstance()->do_SetGuide_Req();
 }
 
@@ -48,14 +49,12 @@ void passCheckpoint(const GuideStep& step) {
         case GuideStep::Checkpoint::kNone: return;
         case GuideStep::Checkpoint::kAdvancing: return storeProgress(step.storedId);
         case GuideStep::Checkpoint::kResume: return storeProgress(shownId);
-        case GuideStep::Checkpoint::kLookAhead:
-            storeProgress(step.storedId);
-            return Player::getInstance()->setGuidID(shownId);
+        case GuideStep::Checkpoint::kLookAhead: storeProgress(step.storedId); return player().setGuidID(shownId);
     }
 }
 
 SkeletonNode* addHand(Node* parent) {
-    return MySpineHelper::addCentred(parent, "click", "EffectWait", true);
+    return MySpineHelper::addCentred(parent, "click", effects::kWait, true);
 }
 
 }  // namespace
@@ -93,7 +92,7 @@ void GuideNodeLayer::present(GuideNodeLayer* overlay, Node* host) {
 
 bool GuideNodeLayer::advance(int from, int to) {
     if (guideId() != from) return false;
-    Player::getInstance()->setGuidID(to);
+    player().setGuidID(to);
     dismiss();
     return true;
 }
@@ -115,13 +114,12 @@ GuideNodeLayer* GuideNodeLayer::current() {
 void GuideNodeLayer::setGuideNodeLayer(Node* node) {
     const int id = guideId();
     log("guideid.........[%d]", id);
-    const GuideStep* step = GuideStep::find(id, Player::getInstance()->getOldGuideID());
+    const GuideStep* step = GuideStep::find(id, player().getOldGuideID());
     if (!step || !loadHint(step->layout)) return;
     passCheckpoint(*step);
     if (Widget* skipButton = layout()->tryFind("m_skipBtn")) {
         skipButton->setGlobalZ(kSkipButtonZ);
-        onTap(
-            skipButton, [this] { onTouchBeganGuide(); }, TapSound::kNone);
+        onTap(skipButton, TapSound::kNone, [this] { onTouchBeganGuide(); });
     }
     mark(node);
 }

@@ -6,7 +6,7 @@
 #include "model/Player.h"
 #include "view/battle/control/BattleControl.h"
 #include "view/battle/control/PvpEvents.h"
-#include "view/home/common/RoleHead.h"
+#include "view/home/common/HeadPictures.h"
 #include "view/home/pvp/PvpScreenParts.h"
 
 using namespace engine;
@@ -39,9 +39,9 @@ void PVP_matchingSuccessLayer::onEnter() {
 
 void PVP_matchingSuccessLayer::initWidget() {
     engine::log("PVP_matchingSuccessLayer: Enemy Name : %s", battle().getEnemyName().c_str());
-    setText("m_Name1Lab", Player::getInstance()->getNickname());
+    setText("m_Name1Lab", player().getNickname());
     setText("m_Name2Lab", battle().getEnemyName());
-    setPicture("m_playerHead1Img", roleHeadPicture(Player::getInstance()->getRoleId()));
+    setPicture("m_playerHead1Img", roleHeadPicture(player().getRoleId()));
     setPicture("m_playerHead2Img", roleHeadPicture(battle().getEnemyIcon()));
 }
 

@@ -33,8 +33,8 @@ void PVP_resultWinLayer::initWidget() {
 }
 
 void PVP_resultWinLayer::showPrize() {
-    const bool inCoin = Player::getInstance()->getPvpPayType() == asset::kCoin;
-    const bool inDiamond = Player::getInstance()->getPvpPayType() == asset::kDiamond;
+    const bool inCoin = player().getPvpPayType() == asset::kCoin;
+    const bool inDiamond = player().getPvpPayType() == asset::kDiamond;
     setShown("m_goldImg", inCoin);
     setShown("m_diamondImg", inDiamond);
     const int prize = PVPInfo::getInstance()->getValue(inCoin ? "value_goldReward" : "value_diamondReward");

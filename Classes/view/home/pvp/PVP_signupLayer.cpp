@@ -8,7 +8,7 @@
 #include "view/battle/control/BattleControl.h"
 #include "view/battle/control/PvpEvents.h"
 #include "view/home/common/AssetsLayer.h"
-#include "view/home/common/RoleHead.h"
+#include "view/home/common/HeadPictures.h"
 #include "view/home/common/TextFloatLabelLayer.h"
 #include "view/home/pvp/PvpScreenParts.h"
 
@@ -20,9 +20,6 @@ constexpr int kMatchingPanelZ = 21;
 constexpr int kRuleFontSize = 30;
 constexpr float kMaskSeconds = 10;
 constexpr float kHideMaskDelay = 0.5f;
-
-/// The types of the fee's reply.
-enum FeeReply { kPaid = 0, kLacksCoin = 21, kLacksDiamond = 22, kAlreadyPaid = 110 };
 
 /// What the referee is told of a payment, whatever it was; it learns the fee from the game server.
 constexpr int kReportedPayType = 2;
@@ -38,8 +35,7 @@ void showRules() {
 bool PVP_signupLayer::init() {
     if (!loadLayout("PVP_signupLayer.json")) return false;
     pvpscreen::addSparkles(find("m_rankBgImg"));
-    const Tap back = [this] { goBack(); };
-    onTap("m_backButtonBtn", back, TapSound::kClose);
+    onTap("m_backButtonBtn", TapSound::kClose, [this] { goBack(); });
     onTap("m_ruleBtn", showRules);
     onTap("m_goldSignupBtn", [this] { startPvp(asset::kCoin); });
     onTap("m_diamondSignupBtn", [this] { startPvp(asset::kDiamond); });
@@ -59,7 +55,7 @@ void PVP_signupLayer::initData() {
     setNumber("m_costDiamondLab", table.getValue("value_diamondFee"));
     setNumber("goldPrizeLab", table.getValue("value_goldReward"));
     setNumber("diamondPrizeLab", table.getValue("value_diamondReward"));
-    setPicture("ownHeadImg", roleHeadPicture(Player::getInstance()->getRoleId()));
+    setPicture("ownHeadImg", roleHeadPicture(player().getRoleId()));
 }
 
 void PVP_signupLayer::initEventListenr() {
@@ -99,14 +95,14 @@ void PVP_signupLayer::onFeeReply(const AckInfo& ack) {
     engine::log("do_PvpPard_Req : %d", type);
     m_starting = false;
     switch (type) {
-        case kPaid: engine::log("Pvp Pay Succese !"); break;
-        case kAlreadyPaid: engine::log("Pvp Already Pay !"); break;
-        case kLacksCoin: return giveUp(ConsumeType::kCoin);
-        case kLacksDiamond: return giveUp(ConsumeType::kDiamond);
+        case Network::kFeePaid: engine::log("Pvp Pay Succese !"); break;
+        case Network::kFeeAlreadyPaid: engine::log("Pvp Already Pay !"); break;
+        case Network::kFeeCoinShort: return giveUp(ConsumeType::kCoin);
+        case Network::kFeeDiamondShort: return giveUp(ConsumeType::kDiamond);
         default: return giveUp();
     }
 
-    const int paidIn = Player::getInstance()->getPvpPayType();
+    const int paidIn = player().getPvpPayType();
     if (paidIn != asset::kCoin && paidIn != asset::kDiamond) return giveUp();
     AssetsLayer::getInstance()->refreshAssets();
     // If the link went meanwhile, the fee stays with the account for the next attempt.

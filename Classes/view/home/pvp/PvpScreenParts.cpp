@@ -7,16 +7,16 @@
 #include "tool/PvpProtocol.h"
 #include "tool/QelFormat.h"
 #include "util/Function.h"
+#include "util/TimeUnits.h"
 #include "view/battle/control/BattleControl.h"
+#include "view/home/common/HeadPictures.h"
 #include "view/home/common/MyUIHelper.h"
-#include "view/home/common/RoleHead.h"
 
 using namespace engine;
 
 namespace pvpscreen {
 namespace {
 
-constexpr int kSecondsPerMinute = 60;
 constexpr float kMailDelay = 0.5f;
 
 void showRacer(Widget* panel, const std::string& name, int roleId) {
@@ -48,7 +48,7 @@ void showRaceTime(Widget* layout) {
 }
 
 void showOwnResult(Widget* panel) {
-    showRacer(panel, Player::getInstance()->getNickname(), Player::getInstance()->getRoleId());
+    showRacer(panel, player().getNickname(), player().getRoleId());
     showNumbers(panel, battle().getResultTotal(), battle().getResultHeight());
 }
 

@@ -4,8 +4,10 @@
 
 namespace {
 
+constexpr int kPodiumPlaces = 3;
+
 bool isOnPodium(int rank) {
-    return rank >= 1 && rank <= 3;
+    return rank >= 1 && rank <= kPodiumPlaces;
 }
 
 }  // namespace

@@ -2,17 +2,19 @@
 
 #include <algorithm>
 
+#include "model/ItemIds.h"
 #include "model/Player.h"
 #include "model/PlayerEvents.h"
+#include "model/TaskIds.h"
 #include "network/Network.h"
 #include "tool/QelFormat.h"
 #include "util/GameSound.h"
+#include "view/EffectNames.h"
 #include "view/battle/control/BattleControl.h"
 #include "view/home/common/CountUp.h"
 #include "view/home/common/MyUIHelper.h"
 #include "view/home/common/ShareToIntenet.h"
 #include "view/home/common/TipLayer.h"
-#include "view/home/entry/ItemIds.h"
 #include "view/home/guide/GuideNodeLayer.h"
 #include "view/home/guide/GuideRetry.h"
 #include "view/home/results/CrownLayer.h"
@@ -21,18 +23,12 @@
 #include "view/home/results/RecommendFriendLayer.h"
 
 using namespace engine;
-using finished_run::kEndOfTasks;
 
 namespace {
 
 constexpr int kSecondRoleTotal = 400000;
 constexpr int kTotalFrames = 180;
 constexpr int kFigureFrames = 120;
-
-// Tasks that only a climb counts for.
-constexpr int kRewardFlightTask = 6;
-constexpr int kItemTask = 10;
-constexpr int kRecordTask = 19;
 
 bool usedLastDash() {
     return battle().getSpropDieSprite() == 0;
@@ -80,7 +76,7 @@ bool EndlessGameOverLayer::init() {
 bool EndlessGameOverLayer::loadUI() {
     if (!loadScreen("EndlessGameOverLayer.json", "endlessGameOverBgImg")) return false;
     m_countUp = add(CountUp::create());
-    onTap("m_parentPal", std::bind_front(&CountUp::finish, m_countUp), TapSound::kNone);
+    onTap("m_parentPal", TapSound::kNone, [this] { m_countUp->finish(); });
     listen(player_event::kGuide, [this] { GuideNodeLayer::showAt({guide::kEndlessContinue}, find("m_continueBtn")); });
     return true;
 }
@@ -90,7 +86,7 @@ void EndlessGameOverLayer::initData() {
     m_score = battle().getResultScore();
     m_height = battle().getResultHeight();
     m_gold = battle().getResultGold();
-    m_weekBestBefore = Player::getInstance()->getTswScore();
+    m_weekBestBefore = player().getTswScore();
 }
 
 void EndlessGameOverLayer::onEnter() {
@@ -113,8 +109,8 @@ void EndlessGameOverLayer::gameResult() {
         ++itemsUsed;
     }
     finished_run::countForTasks(m_height);
-    player.checkCurTask(battle().getResultRewardTimes(), kRewardFlightTask, kEndOfTasks);
-    player.checkCurTask(itemsUsed, kItemTask, kEndOfTasks);
+    player.checkCurTask(battle().getResultRewardTimes(), task::kRewardFlights, task::kEnd);
+    player.checkCurTask(itemsUsed, task::kItemsUsed, task::kEnd);
 
     updateRankList();
     if (m_total >= kSecondRoleTotal && player.getHistoryScore() < kSecondRoleTotal) {
@@ -144,14 +140,14 @@ void EndlessGameOverLayer::updateRecords() {
     if (m_isRecord) {
         player.setTswScore(m_total);
         loadSpine(allTime ? ScoreType::kAllTime : ScoreType::kWeek);
-        player.checkCurTask(1, kRecordTask, kEndOfTasks);
+        player.checkCurTask(1, task::kNewRecord, task::kEnd);
     }
     player.setHistoryHeight(std::max(player.getHistoryHeight(), m_height));
     player.setTswHeight(std::max(player.getTswHeight(), m_height));
 }
 
 void EndlessGameOverLayer::loadSpine(ScoreType type) {
-    celebrate(type == ScoreType::kAllTime ? "newrecord" : "newrecord2", "EffectIn", "EffectWait");
+    celebrate(type == ScoreType::kAllTime ? "newrecord" : "newrecord2", effects::kIn, effects::kWait);
 }
 
 void EndlessGameOverLayer::sendReport() {
@@ -166,7 +162,7 @@ void EndlessGameOverLayer::sendReport() {
 
     const AckUIHandler onAck = whileOpen([this](const AckInfo& ack) {
         if (!ack.succeeded()) return logRefusal("GameEnd", ack);
-        if (!Player::getInstance()->getRecommendUsername().empty()) open(RecommendFriendLayer::create());
+        if (!player().getRecommendUsername().empty()) open(RecommendFriendLayer::create());
     });
     guide::sendUntilAnswered(this, {guide::kAddFriend}, onAck, [report](const AckUIHandler& closure) {
         Network::getInstance()->do_GameEnd_Req(report, closure);
@@ -174,7 +170,7 @@ void EndlessGameOverLayer::sendReport() {
 }
 
 void EndlessGameOverLayer::refreshInfo() {
-    setNumber("m_highestNumLab", Player::getInstance()->getHistoryScore());
+    setNumber("m_highestNumLab", player().getHistoryScore());
     setText("m_scorePlusNumLab", QelFormat("%.1f%%", battle().getAddScore() * 100));
     setText("m_goldPlusNumLab", QelFormat("%.1f%%", battle().getAddGold() * 100));
 

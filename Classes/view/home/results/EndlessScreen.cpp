@@ -9,11 +9,10 @@ using namespace engine;
 bool EndlessScreen::loadScreen(const std::string& file, std::string_view backdrop) {
     if (!loadLayout(file)) return false;
     MyUIHelper::loadBuddyBgParticle(find(backdrop));
-    const Tap leave = [this] {
+    onTap("m_continueBtn", TapSound::kClose, [this] {
         onContinue();
         close();
-    };
-    onTap("m_continueBtn", leave, TapSound::kClose);
+    });
     onTap("m_shareBtn", [] { ShareToIntenet::getInstance()->showShareBox(); });
     return true;
 }

@@ -1,6 +1,7 @@
 #include "view/home/results/FinishedRun.h"
 
 #include "model/Player.h"
+#include "model/TaskIds.h"
 #include "network/Network.h"
 #include "view/battle/control/BattleControl.h"
 
@@ -27,13 +28,14 @@ RunReport finished_run::report() {
 void finished_run::countForTasks(int reach) {
     Player& player = *Player::getInstance();
     const BattleControl& run = battle();
-    player.checkCurTask(reach, 1, 8, 9, 107, kEndOfTasks);
-    player.checkCurTask(1, 3, kEndOfTasks);
-    player.checkCurTask(run.getResultAttackTimes(), 5, 105, kEndOfTasks);
-    player.checkCurTask(run.getResultBossTimes(), 7, 15, kEndOfTasks);
-    player.checkCurTask(run.getResultTotal(), 11, 12, 103, 111, kEndOfTasks);
-    player.checkCurTask(run.getResultSpriteTimes(), 13, kEndOfTasks);
-    player.checkCurTask(run.getResultSpringTimes(), 14, kEndOfTasks);
-    player.checkCurTask(2, 104, kEndOfTasks);
-    if (player.getRoleId() == role::kSecond) player.checkCurTask(1, 108, kEndOfTasks);
+    player.checkCurTask(reach, task::kHeight, task::kMoreHeight, task::kBestHeight, task::kStudyBestHeight, task::kEnd);
+    player.checkCurTask(1, task::kRuns, task::kEnd);
+    player.checkCurTask(run.getResultAttackTimes(), task::kAttacks, task::kStudyAttacks, task::kEnd);
+    player.checkCurTask(run.getResultBossTimes(), task::kBosses, task::kBossesInOneRun, task::kEnd);
+    player.checkCurTask(run.getResultTotal(), task::kScoreEndsHigh, task::kScoreEndsLow, task::kStudyScore,
+                        task::kStudyBestScore, task::kEnd);
+    player.checkCurTask(run.getResultSpriteTimes(), task::kSprints, task::kEnd);
+    player.checkCurTask(run.getResultSpringTimes(), task::kSprings, task::kEnd);
+    player.checkCurTask(2, task::kStudyTwoSteps, task::kEnd);
+    if (player.getRoleId() == role::kSecond) player.checkCurTask(1, task::kStudySecondRole, task::kEnd);
 }

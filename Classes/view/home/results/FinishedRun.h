@@ -5,9 +5,6 @@ struct RunReport;
 /// What the result screens of a stage and of an endless climb read alike from the battle controller.
 namespace finished_run {
 
-/// Ends the list of tasks in a call of Player::checkCurTask.
-inline constexpr int kEndOfTasks = -1;
-
 /// The report for the server, less the fields that depend on the kind of run.
 RunReport report();
 

@@ -6,8 +6,7 @@
 
 bool LevelFail2Layer::loadUI() {
     if (!loadLayout("LevelFail2Layer.json")) return false;
-    onTap(
-        "m_continueBtn", [this] { goOn(); }, TapSound::kClose);
+    onTap("m_continueBtn", TapSound::kClose, [this] { goOn(); });
     onTap("m_shareBtn", [this] { playAgain(); });
     showFailureHint();
     return true;

@@ -32,10 +32,9 @@ std::string bonusText(JsonView words, float fraction) {
 bool LevelGameOver::init() {
     if (!loadLayout("LevelGameOver/LevelGameOver.json")) return false;
     addBackdrop();
-    const Tap goHome = [] { director().replaceScene(HomeScene::create(HomeType::kPlain)); };
-    onTap("m_continueBtn", goHome, TapSound::kPage);
+    onTap("m_continueBtn", TapSound::kPage, [] { director().replaceScene(HomeScene::create(HomeType::kPlain)); });
     onTap("m_shareBtn", [this] { shareToIntenet(); });
-    onTap("m_rewardBtn", std::bind_front(&LevelGameOver::touchEventGiftBtn, this), TapSound::kNone);
+    onTap("m_rewardBtn", TapSound::kNone, [this] { touchEventGiftBtn(); });
     setShown("m_rewardPal", false);
     Audio::stopAllEffects();
     Audio::stopMusic();

@@ -8,6 +8,7 @@
 #include "model/PlayerEvents.h"
 #include "network/Network.h"
 #include "tool/QelFormat.h"
+#include "view/EffectNames.h"
 #include "view/battle/control/BattleControl.h"
 #include "view/home/common/AssetsLayer.h"
 #include "view/home/common/CountUp.h"
@@ -24,8 +25,10 @@ namespace {
 constexpr int kLongCountFrames = 180;
 constexpr int kShortCountFrames = 120;
 constexpr int kStarTrack = 1;
-constexpr int kStageBeforeEndless = 6;
-constexpr char kPerfectCoins[] = "1000";
+/// What the reward panel shows, and what the player model is told of a stage's first three stars.
+constexpr char kShownPerfectCoins[] = "1000";
+constexpr int kPerfectCoins = 2000;
+constexpr int kPerfectDiamonds = 5;
 
 /// The steps during which a stage is played.
 constexpr GuideNodeLayer::Ids kRunSteps = {guide::kStage1Stars, guide::kStage2Stars, guide::kStage3Stars,
@@ -37,10 +40,6 @@ constexpr std::pair<int, int> kStarsToContinue[] = {
     {guide::kStage5Stars, guide::kStage5Continue}, {guide::kStage6Fight, guide::kStage6Continue},
 };
 
-Player& player() {
-    return *Player::getInstance();
-}
-
 /// The player model's hooks for a finished run. The server does the bookkeeping, so they change nothing.
 void announceRun() {
     player().assetConsume(asset::kPower, 1);
@@ -49,9 +48,9 @@ void announceRun() {
 }
 
 void announcePerfectReward() {
-    player().assetAdd(asset::kDiamond, 5);
+    player().assetAdd(asset::kDiamond, kPerfectDiamonds);
     player().assetAdd(asset::kPower, 1);
-    player().assetAdd(asset::kCoin, 2000);
+    player().assetAdd(asset::kCoin, kPerfectCoins);
     AssetsLayer::getInstance()->refreshAssets();
 }
 
@@ -77,10 +76,8 @@ std::string bonusText(float share) {
 bool LevelSuccess2Layer::loadUI() {
     if (!loadLayout("LevelSuccess2Layer.json")) return false;
     m_countUp = add(CountUp::create());
-    onTap(
-        "m_parentPal", [this] { m_countUp->finish(); }, TapSound::kNone);
-    onTap(
-        "m_continueBtn", [this] { goOn(); }, TapSound::kClose);
+    onTap("m_parentPal", TapSound::kNone, [this] { m_countUp->finish(); });
+    onTap("m_continueBtn", TapSound::kClose, [this] { goOn(); });
     onTap("m_shareBtn", [this] { playNextStage(); });
 
     GuideNodeLayer::showAt({guide::kStage2Start}, find("m_continueBtn"));
@@ -122,24 +119,22 @@ void LevelSuccess2Layer::refreshInfo() {
 }
 
 void LevelSuccess2Layer::loadSpine() {
-    MySpineHelper::addCentred(find("m_bgSpine"), "StageClear2", "EffectWait", true);
+    MySpineHelper::addCentred(find("m_bgSpine"), "StageClear2", effects::kWait, true);
     showStars(battle().getLevelStar());
     showHero("Cheer");
 }
 
 void LevelSuccess2Layer::showStars(int stars) {
-    Widget* holder = find("m_starSpine");
-    SkeletonNode* starSpine = holder->add(SkeletonNode::create("StageClear1"));
-    starSpine->setPosition(holder->getContentSize().centre());
+    SkeletonNode* starBurst = MySpineHelper::addAtRest(find("m_starSpine"), "StageClear1");
     if (stars < 1 || stars > stage::kMaxStars) return log("[ERROR] (LevelModeResultLayer) {starNum}");
-    starSpine->setAnimation(kStarTrack, QelFormat("EffectIn%d", stars), false);
+    starBurst->setAnimation(kStarTrack, QelFormat("EffectIn%d", stars), false);
 }
 
 void LevelSuccess2Layer::perfectRewardPal() {
     const RefPtr<Widget> panel = Layout::load("LevelRewardLayer.json");
     if (!panel) return guideToContinue();
     open(panel);
-    panel->find<TextWidget>("goldNumLabA")->setText(kPerfectCoins);
+    panel->find<TextWidget>("goldNumLabA")->setText(kShownPerfectCoins);
     Widget* button = panel->find("m_ensureBtn");
     onTap(button, whileOpen([this, panel = panel.get()] { onTouchEventPerfectRewardPal(panel); }));
 
@@ -155,7 +150,7 @@ void LevelSuccess2Layer::perfectRewardPal() {
 
 void LevelSuccess2Layer::onTouchEventPerfectRewardPal(Node* panel) {
     if (!GuideNodeLayer::advance(guide::kStage6Fight, guide::kModeUnlockedTip)) guideToContinue();
-    if (m_stage == kStageBeforeEndless) {
+    if (m_stage == stage::kBeforeEndless) {
         Events::post(player_event::kUnlockNormalMode);
         MyUIHelper::winTipsByStringInfo("tip_normalModeUnlock");
     }

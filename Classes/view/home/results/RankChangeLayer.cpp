@@ -26,7 +26,7 @@ void RankChangeLayer::onEnter() {
 }
 
 void RankChangeLayer::initLayer() {
-    if (Player::getInstance()->getFriendRankList().empty()) return;
+    if (player().getFriendRankList().empty()) return;
     showRow(m_newRank, "m_selfRankLabA", "m_myInfoNameLab", "m_myInfoScoreLabA");
     showRow(m_newRank + 1, "m_friendRankLabA", "m_friendInfoNameLab", "m_friendInfoScoreLabA");
     find("m_rankUpFrameBgImg")->run(act::moveBy(kSwapSeconds, kSwap));
@@ -35,7 +35,7 @@ void RankChangeLayer::initLayer() {
 }
 
 void RankChangeLayer::showRow(int rank, const char* rankLabel, const char* nameLabel, const char* scoreLabel) {
-    const ItemList<FriendListItem>& rows = Player::getInstance()->getFriendRankList();
+    const ItemList<FriendListItem>& rows = player().getFriendRankList();
     if (rank < 0 || rank >= std::ssize(rows)) return;
     setNumber(rankLabel, rank + 1);
     setText(nameLabel, rows[rank]->nickname);

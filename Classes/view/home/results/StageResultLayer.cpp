@@ -35,7 +35,7 @@ void StageResultLayer::refreshWidget() {
 }
 
 void StageResultLayer::showHero(const char* animation) {
-    const RoleFigures* figures = RoleFigures::of(Player::getInstance()->getRoleId());
+    const RoleFigures* figures = RoleFigures::of(player().getRoleId());
     if (figures) MySpineHelper::addCentred(find("heroPal"), figures->whole, animation, true)->setName(figures->whole);
 }
 

@@ -39,10 +39,6 @@ public:
     }
 };
 
-Player& player() {
-    return *Player::getInstance();
-}
-
 bool isAtMaximum(int roleId) {
     return LevelUpLayer::getLevelByRoleId(roleId) >= RoleInfo::getInstance()->getLevelMax(roleId);
 }
@@ -77,7 +73,7 @@ bool LevelUpLayer::loadUI() {
     onTap("m_useBtn", [this] { useShownRole(); });
     onTap("m_buyBtn", [this] { buy(); });
     onTap("m_levelUpBtn", [this] { upgrade(); });
-    onTap("m_backButtonBtn", std::bind_front(&LevelUpLayer::leave, this), TapSound::kClose);
+    onTap("m_backButtonBtn", TapSound::kClose, [this] { leave(); });
     find("m_arrowLeftBtn")->setOnTap([this] { chooseNeighbour(-1); });
     find("m_arrowRightBtn")->setOnTap([this] { chooseNeighbour(1); });
     find("integralIconImg")->setOnTap([this] { showItemInfo(ItemDescriptionLayer::kRankScoreEntry); });

@@ -80,5 +80,5 @@ private:
     std::array<engine::Widget*, role::kCount> m_heads{};
     engine::SkeletonNode* m_wholeRole = nullptr;
     bool m_roleTouched = false;
-    engine::SkeletonNode* m_levelUpSpine = nullptr;
+    engine::SkeletonNode* m_levelUpEffect = nullptr;
 };

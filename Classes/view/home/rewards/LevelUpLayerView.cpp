@@ -8,6 +8,7 @@
 #include "tool/QelFormat.h"
 #include "util/RoleInfo.h"
 #include "util/StringInfo.h"
+#include "view/EffectNames.h"
 #include "view/home/common/AssetIcon.h"
 #include "view/home/common/MySpineHelper.h"
 #include "view/home/common/MyUIHelper.h"
@@ -45,14 +46,13 @@ void LevelUpLayer::initState() {
 
 void LevelUpLayer::loadSpine() {
     Widget* holder = find("m_spine");
-    m_levelUpSpine = holder->add(SkeletonNode::create("levelup"));
-    m_levelUpSpine->setPosition(holder->getContentSize().centre());
-    m_levelUpSpine->setStartListener([holder](int) { holder->setVisible(true); });
-    m_levelUpSpine->setEndListener([holder](int) { holder->setVisible(false); });
+    m_levelUpEffect = MySpineHelper::addAtRest(holder, "levelup");
+    m_levelUpEffect->setStartListener([holder](int) { holder->setVisible(true); });
+    m_levelUpEffect->setEndListener([holder](int) { holder->setVisible(false); });
 }
 
 void LevelUpLayer::showSpine() {
-    if (m_levelUpSpine) m_levelUpSpine->setAnimation(0, "EffectIn", false);
+    if (m_levelUpEffect) m_levelUpEffect->setAnimation(0, effects::kIn, false);
 }
 
 void LevelUpLayer::loadParticle() {

@@ -9,6 +9,7 @@
 #include "network/Network.h"
 #include "tool/QelFormat.h"
 #include "util/LotteryInfo.h"
+#include "view/EffectNames.h"
 #include "view/home/buddy/BuddyEvents.h"
 #include "view/home/common/AssetIcon.h"
 #include "view/home/common/AssetsLayer.h"
@@ -53,10 +54,6 @@ constexpr float kMaskSeconds = 4;
 constexpr float kDescriptionIconScale = 1.25f;
 constexpr const char* kNoPicture = "transparency.png";
 
-Player& player() {
-    return *Player::getInstance();
-}
-
 const Page& pageOf(LotteryPal id) {
     return kPages[static_cast<size_t>(id)];
 }
@@ -94,11 +91,10 @@ bool LotteryLayer::init() {
 
 bool LotteryLayer::loadUI() {
     if (!loadLayout("LotteryLayer.json")) return false;
-    onTap("m_backButtonBtn", std::bind_front(&LotteryLayer::leave, this), TapSound::kClose);
+    onTap("m_backButtonBtn", TapSound::kClose, [this] { leave(); });
     onTap("m_extract1Btn", [this] { extract(ExtractType::kOne); });
     onTap("m_extract5Btn", [this] { extract(ExtractType::kFive); });
-    for (const Page& page : kPages)
-        onTap(page.tab, std::bind_front(&LotteryLayer::chooseLotteryPal, this, page.id), TapSound::kPage);
+    for (const Page& page : kPages) onTap(page.tab, TapSound::kPage, [this, id = page.id] { chooseLotteryPal(id); });
     return true;
 }
 
@@ -130,15 +126,13 @@ void LotteryLayer::initWidget() {
 }
 
 void LotteryLayer::loadSpine() {
-    m_box = MySpineHelper::addCentred(find("m_animationSpine"), "LuckyDrawBox", "EffectWait", true);
+    m_box = MySpineHelper::addCentred(find("m_animationSpine"), "LuckyDrawBox", effects::kWait, true);
     m_box->setCompleteListener([this](int track) {
         log("trackIndex : %d", track);
-        if (track == kOpenTrack) m_box->setAnimation(kWaitTrack, "EffectWait", true);
+        if (track == kOpenTrack) m_box->setAnimation(kWaitTrack, effects::kWait, true);
     });
 
-    Widget* holder = find("m_itemLightSpineImg");
-    m_light = holder->add(SkeletonNode::create("ItemLightBG"));
-    m_light->setPosition(holder->getContentSize().centre());
+    m_light = MySpineHelper::addAtRest(find("m_itemLightSpineImg"), "ItemLightBG");
     m_light->setVisible(false);
     m_light->setCompleteListener([this](int) {
         // The light of a show that was cut short may end while the next box opens.
@@ -192,14 +186,14 @@ void LotteryLayer::onDrawn() {
     m_rewards = player().getLotteryList();
     m_newBuddy |= std::ranges::any_of(m_rewards, [](const auto& reward) { return buddy::isId(reward->itemId); });
     refreshFreeLabel();
-    m_box->setAnimation(kOpenTrack, "EffectIn", false);
+    m_box->setAnimation(kOpenTrack, effects::kIn, false);
     setShown("m_itemLightSpineImg", true);
     after(kBoxOpeningSeconds, std::bind_front(&LotteryLayer::startShow, this), kShowActionTag);
 }
 
 void LotteryLayer::startShow() {
     m_light->setVisible(true);
-    m_light->setAnimation(0, "EffectIn", false);
+    m_light->setAnimation(0, effects::kIn, false);
     extractShow();
     m_phase = Phase::kShowing;
     m_mask = MyMaskLayer::create(kMaskSeconds, MaskLayerType::kInvisible, whileOpen([this] { finishShow(); }));

@@ -66,10 +66,6 @@ RefPtr<Node> createScreen(Destination destination) {
     return nullptr;
 }
 
-Player& player() {
-    return *Player::getInstance();
-}
-
 /// The claim string has a '0' for a closed chest and a '1' for a claimed one; other characters only separate them.
 std::vector<bool> readUnclaimed() {
     std::vector<bool> unclaimed;

@@ -9,6 +9,7 @@
 #include "network/Network.h"
 #include "tool/QelFormat.h"
 #include "util/ShopInfo.h"
+#include "view/EffectNames.h"
 #include "view/home/common/AssetsLayer.h"
 #include "view/home/common/MySpineHelper.h"
 #include "view/home/common/MyUIHelper.h"
@@ -64,10 +65,9 @@ bool ShopLayer::init(BuyPal tab) {
 
 bool ShopLayer::loadUI() {
     if (!loadLayout("ShopLayer.json")) return false;
-    onTap("m_backButtonBtn", std::bind_front(&ShopLayer::leave, this), TapSound::kClose);
+    onTap("m_backButtonBtn", TapSound::kClose, [this] { leave(); });
     onTap("m_lotteryBtn", [this] { openLottery(); });
-    for (const Tab& tab : kTabs)
-        onTap(tab.button, std::bind_front(&ShopLayer::showBuyPal, this, tab.id), TapSound::kPage);
+    for (const Tab& tab : kTabs) onTap(tab.button, TapSound::kPage, [this, id = tab.id] { showBuyPal(id); });
     for (int offer = 1; offer <= ShopInfo::kOfferCount; ++offer) {
         onTap(QelFormat("m_goldBuyBtn%d", offer), [this, offer] { buyCoin(offer); });
         onTap(QelFormat("m_powerBuyBtn%d", offer), [this, offer] { buyPower(offer); });
@@ -95,11 +95,10 @@ void ShopLayer::showBuyPal(BuyPal tab) {
 }
 
 void ShopLayer::refreshLotteryMark() {
-    const Player& player = *Player::getInstance();
-    const bool free = player.getLotGoldFree() == 0 || player.getLotDiamondFree() == 0;
+    const bool free = player().hasFreeDraw();
     setShown("m_lotteryBtn/m_numBgImg", free);
     if (free && !m_lotteryMark) {
-        m_lotteryMark = MySpineHelper::addCentred(find("m_lotteryBtn"), "Luckybox", "EffectWait", true);
+        m_lotteryMark = MySpineHelper::addCentred(find("m_lotteryBtn"), "Luckybox", effects::kWait, true);
         m_lotteryMark->setLocalZ(kLotteryMarkZ);
     }
     if (!free && m_lotteryMark) m_lotteryMark->setVisible(false);

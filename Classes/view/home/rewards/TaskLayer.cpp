@@ -4,6 +4,7 @@
 
 #include "model/Player.h"
 #include "model/PlayerEvents.h"
+#include "model/TaskIds.h"
 #include "network/Network.h"
 #include "tool/QelFormat.h"
 #include "util/TaskInfo.h"
@@ -20,24 +21,15 @@ using namespace engine;
 
 namespace {
 
-/// The study tasks follow this id.
-constexpr int kLastDailyTask = 100;
-constexpr int kTasksPerDay = 5;
-constexpr int kStudyTasks = 11;
-
 const GuideNodeLayer::Ids kClaimSteps{guide::kTask1Claim, guide::kTask2Claim, guide::kTask3Claim};
 const GuideNodeLayer::Ids kCloseSteps{guide::kTask1Close, guide::kTask2Close, guide::kTask3Close};
-
-Player& player() {
-    return *Player::getInstance();
-}
 
 }  // namespace
 
 bool TaskLayer::init() {
     if (!loadLayout("TaskLayer.json")) return false;
     onTap("m_ensureBtn", [this] { collect(); });
-    onTap("m_closeBtn", std::bind_front(&TaskLayer::leave, this), TapSound::kClose);
+    onTap("m_closeBtn", TapSound::kClose, [this] { leave(); });
     GuideNodeLayer::showAt(kClaimSteps, find("m_ensureBtn"));
     return true;
 }
@@ -77,9 +69,9 @@ void TaskLayer::refreshTaskInfo() {
 }
 
 void TaskLayer::showSeries(int taskId) {
-    const bool daily = taskId <= kLastDailyTask;
-    const int place = daily ? player().getTaskCompleteNum() : taskId - kLastDailyTask;
-    setText("m_taskNumLabA", QelFormat("(%d/%d)", place, daily ? kTasksPerDay : kStudyTasks));
+    const bool daily = taskId <= task::kStudyBase;
+    const int place = daily ? player().getTaskCompleteNum() : taskId - task::kStudyBase;
+    setText("m_taskNumLabA", QelFormat("(%d/%d)", place, daily ? task::kDailyPerDay : task::kStudyCount));
     setPicture("m_taskTitleImg", daily ? "taskUI/cut/UI_title_task.png" : "taskUI/cut/UI_title_study.png");
 }
 

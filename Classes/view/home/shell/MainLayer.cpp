@@ -8,6 +8,7 @@
 #include "tool/QelFormat.h"
 #include "util/GameSound.h"
 #include "util/RoleInfo.h"
+#include "view/EffectNames.h"
 #include "view/home/buddy/BuddyLayer.h"
 #include "view/home/buddy/HandbookLayer.h"
 #include "view/home/buddy/SummonBuddyLayer.h"
@@ -38,10 +39,6 @@ constexpr Vec2 kSeedsOrigin{150, 0};
 /// The first-login reward is announced only beyond this guide id, when the first stage has been played.
 constexpr int kFirstStageDone = 10;
 
-Player& player() {
-    return *Player::getInstance();
-}
-
 bool isOnline() {
     return MyUIHelper::isNetwork(CheckNetworkType::kToast);
 }
@@ -61,8 +58,7 @@ bool MainLayer::loadUI() {
     wireFeatureButtons();
     wireModeChoice();
     for (const char* picture : {"m_attributeHPImg", "m_attributeAttackImg", "m_attributeScoreImg"}) {
-        onTap(
-            picture, [this] { onTouchEventAttributeImg(); }, TapSound::kNone);
+        onTap(picture, TapSound::kNone, [this] { onTouchEventAttributeImg(); });
     }
     resumeTutorial();
     setShown("itemUpBgImg", false);
@@ -130,8 +126,8 @@ void MainLayer::onEnter() {
 }
 
 void MainLayer::loadSpine() {
-    SkeletonNode* shine = MySpineHelper::addCentred(find("m_endlessModeBtn"), "start", "EffectWait", false);
-    schedule("startShine", kStartShinePeriod, [shine](float) { shine->setAnimation(0, "EffectWait", false); });
+    SkeletonNode* shine = MySpineHelper::addCentred(find("m_endlessModeBtn"), "start", effects::kWait, false);
+    schedule("startShine", kStartShinePeriod, [shine](float) { shine->setAnimation(0, effects::kWait, false); });
 }
 
 void MainLayer::loadParticle() {
@@ -158,8 +154,7 @@ void MainLayer::refreshBuddyImg() {
         // The helper leaves the picture of an empty slot as it is, which may be that of a buddy who has just left.
         head->setPicture("buddy_vacancy.png");
         MyUIHelper::seekBuddyHeadImgById(id, MyUIHelper::getBuddyLevelByMark(mark), head);
-        onTap(
-            head, [this] { onTouchEventHeadImg(); }, TapSound::kNone);
+        onTap(head, TapSound::kNone, [this] { onTouchEventHeadImg(); });
     }
 }
 
@@ -189,22 +184,16 @@ void MainLayer::refreshAttribute() {
     setText("m_attributeScoreLevelLab", QelFormat("LV.%d", player().getAttributeScore()));
 }
 
-void MainLayer::showBadge(const std::string& button, int count) {
-    auto* label = find<TextWidget>(button + "/m_numLab");
-    label->setNumber(count);
-    if (Node* badge = label->getParent()) badge->setVisible(count > 0);
-}
-
 void MainLayer::refreshMailCount() {
-    showBadge("m_mailBtn", player().getMail());
+    setBadgeCount("m_mailBtn/m_numLab", player().getMail());
 }
 
 void MainLayer::refreshRewardCount() {
-    showBadge("m_rewardBtn", player().getReward());
+    setBadgeCount("m_rewardBtn/m_numLab", player().getReward());
 }
 
 void MainLayer::refreshApplyCount() {
-    showBadge("m_addFriendBtn", player().getApply());
+    setBadgeCount("m_addFriendBtn/m_numLab", player().getApply());
 }
 
 void MainLayer::refreshTaskState() {
@@ -212,8 +201,7 @@ void MainLayer::refreshTaskState() {
 }
 
 void MainLayer::refreshLotteryMark() {
-    const bool freeDrawLeft = player().getLotGoldFree() == 0 || player().getLotDiamondFree() == 0;
-    setShown("m_storeBtn/m_numBgImg", freeDrawLeft);
+    setShown("m_storeBtn/m_numBgImg", player().hasFreeDraw());
 }
 
 void MainLayer::openMail() {

@@ -43,7 +43,6 @@ private:
     void loadSpine();
     void loadParticle();
     void greetReturningPlayer();
-    void showBadge(const std::string& button, int count);
     void openMail();
     void openNotices();
     void onTouchEventAttributeImg();
@@ -64,7 +63,7 @@ private:
 
     engine::SkeletonNode* m_wholeRole = nullptr;
     bool m_roleTouched = false;
-    std::array<engine::SkeletonNode*, kModeCount> m_modeSpines{};
+    std::array<engine::SkeletonNode*, kModeCount> m_modeSkeletons{};
     /// False from the pick of a mode until its screen opens.
     bool m_modeChoiceArmed = true;
 };

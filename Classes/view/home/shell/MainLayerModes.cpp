@@ -4,6 +4,7 @@
 #include "engine/skeleton/SkeletonNode.h"
 #include "model/Player.h"
 #include "model/PlayerEvents.h"
+#include "view/EffectNames.h"
 #include "view/home/buddy/BuddySlots.h"
 #include "view/home/common/HomeOrder.h"
 #include "view/home/common/MySpineHelper.h"
@@ -35,8 +36,6 @@ constexpr ModeCard kModes[] = {
 
 constexpr int kPickTrack = 1;
 
-/// Three stars on this stage open the endless climb.
-constexpr int kEndlessGateStage = 6;
 constexpr float kLockScale = 0.88f;
 constexpr float kReducedLockScale = 1.76f;
 constexpr Vec2 kLockTipOffset{0, -95};
@@ -53,7 +52,7 @@ constexpr std::pair<int, int> kResumePoints[] = {
     {kStage3Fight, kStage3Start}, {kEquipBuddy, kOpenBuddies}, {kStage6PickUnlocked, kStage6Start}};
 
 bool isEndlessOpen() {
-    return Player::getInstance()->getStageLevel(kEndlessGateStage - 1) == stage::kMaxStars;
+    return player().getStageLevel(stage::kBeforeEndless - 1) == stage::kMaxStars;
 }
 
 }  // namespace
@@ -64,11 +63,9 @@ void MainLayer::initData() {
 
 void MainLayer::wireModeChoice() {
     onTap("m_endlessModeBtn", [this] { openModeChoice(); });
-    onTap(
-        "chooseModePal", [this] { setShown("chooseModePal", false); }, TapSound::kNone);
+    onTap("chooseModePal", TapSound::kNone, [this] { setShown("chooseModePal", false); });
     for (int mode = 0; mode < kModeCount; ++mode) {
-        onTap(
-            kModes[mode].picture, [this, mode] { onTouchEventChooseModeImg(mode); }, TapSound::kNone);
+        onTap(kModes[mode].picture, TapSound::kNone, [this, mode] { onTouchEventChooseModeImg(mode); });
     }
 }
 
@@ -96,9 +93,9 @@ void MainLayer::openModeChoice() {
 void MainLayer::loadSpineChooseMode() {
     for (int mode = 0; mode < kModeCount; ++mode) {
         Widget* card = find(kModes[mode].picture);
-        card->removeChild(m_modeSpines[mode]);
-        m_modeSpines[mode] = MySpineHelper::addCentred(card, kModes[mode].skeleton, "EffectWait", true);
-        m_modeSpines[mode]->setEndListener([this, mode](int track) {
+        card->removeChild(m_modeSkeletons[mode]);
+        m_modeSkeletons[mode] = MySpineHelper::addCentred(card, kModes[mode].skeleton, effects::kWait, true);
+        m_modeSkeletons[mode]->setEndListener([this, mode](int track) {
             if (track == kPickTrack) enterMode(mode);
         });
         card->setMotion(Motion::kPop);
@@ -114,7 +111,7 @@ void MainLayer::onTouchEventChooseModeImg(int mode) {
         GuideNodeLayer::advanceFrom({kEndlessPickMode});
         if (!isEndlessOpen()) return;
     }
-    m_modeSpines[mode]->setAnimation(kPickTrack, "EffectIn", false);
+    m_modeSkeletons[mode]->setAnimation(kPickTrack, effects::kIn, false);
     m_modeChoiceArmed = false;
 }
 
@@ -149,7 +146,7 @@ void MainLayer::showWelcome() {
 
 void MainLayer::setGuide() {
     log("===================GuidID 1");
-    log("Guide ID : %d", Player::getInstance()->getGuidID());
+    log("Guide ID : %d", player().getGuidID());
     log("===================GuidID 2");
     if (Node* okButton = findByName("m_okBtn")) GuideNodeLayer::showAt({kWelcome}, okButton);
     GuideNodeLayer::showAt(kStartSteps, find("m_endlessModeBtn"));

@@ -27,15 +27,14 @@ bool NoticeLayer::init() {
 }
 
 void NoticeLayer::refreshNoticeList() {
-    const auto& notices = Player::getInstance()->getNoticeList();
+    const auto& notices = player().getNoticeList();
     if (notices.empty()) return;
     setText("m_titleLab", notices.front()->title);
     for (size_t i = 1; i < notices.size(); ++i) {
         const RefPtr<NoticeListItem> notice = notices[i];
         Widget* row = m_list->addCloneOf(m_titleTemplate);
         row->find<TextWidget>("titleLab")->setText(notice->title);
-        onTap(
-            row, [this, row, notice] { onTouchEventTitleImg(row, *notice); }, TapSound::kNone);
+        onTap(row, TapSound::kNone, [this, row, notice] { onTouchEventTitleImg(row, *notice); });
         notice->isOpen = true;
         showContent(row, *notice);
     }

@@ -19,11 +19,10 @@ void startTutorialBattle() {
 
 bool QALayer::init() {
     if (!loadLayout("QALayer.json")) return false;
-    const Tap leave = [this] {
+    onTap("m_backButtonBtn", TapSound::kClose, [this] {
         AssetsLayer::getInstance()->show(true);
         close();
-    };
-    onTap("m_backButtonBtn", leave, TapSound::kClose);
+    });
     onTap("m_guideBtn", startTutorialBattle);
     MyUIHelper::loadBuddyBgParticle(find("QABgImg"));
     return true;

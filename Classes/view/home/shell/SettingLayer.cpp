@@ -19,14 +19,14 @@ namespace {
 constexpr int kSensitivityLevels = 3;
 
 void logOut() {
-    Player::getInstance()->forgetLogin();
+    player().forgetLogin();
     director().replaceScene(LoginScene::create());
 }
 
 /// Unlike a logout, this keeps the credentials.
 void returnToTitle() {
-    Player::getInstance()->setPowerTimestamp(static_cast<int>(Function::getCurrTime()));
-    Player::getInstance()->setWorldRankTimes(0);
+    player().setPowerTimestamp(static_cast<int>(Function::getCurrTime()));
+    player().setWorldRankTimes(0);
     director().replaceScene(LoginScene::create());
 }
 
@@ -43,11 +43,10 @@ bool SettingLayer::init() {
     }
     onTap("m_downbutton3Btn", [this] { open(InfoLayer::create()); });
     onTap("m_logOutBtn", [this] { askToLogOut(); });
-    const Tap leave = [this] {
+    onTap("m_backButtonBtn", TapSound::kClose, [this] {
         updateData();
         close();
-    };
-    onTap("m_backButtonBtn", leave, TapSound::kClose);
+    });
     MyUIHelper::loadBuddyBgParticle(find("layerBgImg"));
     return true;
 }

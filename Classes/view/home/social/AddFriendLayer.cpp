@@ -15,10 +15,6 @@ namespace {
 /// The longitude and latitude that are sent: the game never asks where the player is.
 constexpr float kNoPosition = 0;
 
-Player& player() {
-    return *Player::getInstance();
-}
-
 void showPlayer(Widget* row, const FriendListItem& item, int place) {
     player_row::showNumber(row, place);
     player_row::openCardOnTap(row->find("nearbyFriendListHeadImg"), item.userName, player_row::Card::kPlain);
@@ -36,13 +32,12 @@ void showInvited(Widget* row, bool invited) {
 bool AddFriendLayer::loadUI() {
     if (!loadLayout("AddFriendLayer.json")) return false;
     attachLists();
-    const Tap leave = [this] {
+    onTap("m_backButtonBtn", TapSound::kClose, [this] {
         MyTextField::closeKeyBoard(find<TextField>("m_enterNameTf"));
         close();
-    };
-    onTap("m_backButtonBtn", leave, TapSound::kClose);
+    });
     const auto wireTab = [this](const char* name, ListType tab) {
-        onTap(name, std::bind_front(&AddFriendLayer::showTab, this, tab), TapSound::kPage);
+        onTap(name, TapSound::kPage, [this, tab] { showTab(tab); });
     };
     wireTab("m_nearbyFriendBtn", ListType::kNearby);
     wireTab("m_friendRequestBtn", ListType::kRequests);
@@ -127,8 +122,7 @@ void AddFriendLayer::fillStrangerRow(Widget* row, const List::Entry& stranger, i
 
 void AddFriendLayer::refreshApplyListNum() {
     const auto count = std::ssize(player().getApplyFriendList());
-    setNumber("m_friendRequestNumLab", count);
-    if (Node* badge = find("m_friendRequestNumLab")->getParent()) badge->setVisible(count > 0);
+    setBadgeCount("m_friendRequestNumLab", count);
     setShown("m_deleteBtn", count > 0);
 }
 

@@ -70,7 +70,7 @@ bool MailLayer::loadUI() {
         };
         listOf(box.type).attach(
             {find<ListView>(box.list), rowTemplate, &mailOf(box.type), &m_spinner, find(box.emptyNote), fill});
-        onTap(box.tab, std::bind_front(&MailLayer::showTab, this, box.type), TapSound::kPage);
+        onTap(box.tab, TapSound::kPage, [this, type = box.type] { showTab(type); });
     }
     onTap("m_getBtn", [this] { claimAll(); });
     closeOnTap("m_backButtonBtn");
@@ -114,9 +114,7 @@ void MailLayer::refreshMailList(MailType type) {
 
 void MailLayer::refreshMailCount(MailType type) {
     const auto count = countWaiting(type);
-    auto* label = find<TextWidget>(boxOf(type).countLabel);
-    label->setNumber(count);
-    if (Node* badge = label->getParent()) badge->setVisible(count > 0);
+    setBadgeCount(boxOf(type).countLabel, count);
     if (listOf(type).isVisible()) MyButton::setOnPressEnable(find<Button>("m_getBtn"), count > 0);
 }
 
@@ -128,7 +126,7 @@ void MailLayer::fillRow(MailType type, Widget* row, const List::Entry& mail) {
 
     Widget* button = row->find("mailListItem2Btn");
     showGift(button, *mail);
-    onTap(button, std::bind_front(&MailLayer::touchEventItemBtn, this, type, mail), TapSound::kClose);
+    onTap(button, TapSound::kClose, [this, type, mail] { touchEventItemBtn(type, mail); });
 }
 
 void MailLayer::delMail(MailType type, const MailListItem& mail) {

@@ -4,6 +4,7 @@
 #include "model/Player.h"
 #include "network/Network.h"
 #include "util/RoleInfo.h"
+#include "view/EffectNames.h"
 #include "view/home/common/HomeOrder.h"
 #include "view/home/common/MySpineHelper.h"
 #include "view/home/common/MyUIHelper.h"
@@ -33,16 +34,16 @@ bool PersonalInfoLayer::init() {
 bool PersonalInfoLayer::loadUI() {
     if (!loadLayout("PersonalInfoLayer.json")) return false;
     const Tap hide = [this] { setVisible(false); };
-    onTap("m_parentPal", hide, TapSound::kNone);
-    onTap("m_personalInfoPal", hide, TapSound::kNone);
-    onTap("m_backButtonBtn", hide, TapSound::kClose);
+    onTap("m_parentPal", TapSound::kNone, hide);
+    onTap("m_personalInfoPal", TapSound::kNone, hide);
+    onTap("m_backButtonBtn", TapSound::kClose, hide);
     find("m_friendDelBtn")->setOnTap([this] { removeFriend(); });
     return true;
 }
 
 void PersonalInfoLayer::loadSpine() {
     for (const char* crown : {"m_crown1BgImg", "m_crown2BgImg", "m_crown3BgImg"}) {
-        MySpineHelper::addCentred(find(crown), "crownlight", "EffectWait", true, kCrownLightScale);
+        MySpineHelper::addCentred(find(crown), "crownlight", effects::kWait, true, kCrownLightScale);
     }
 }
 
@@ -52,7 +53,7 @@ void PersonalInfoLayer::onToucnEventHeadImg(const std::string& userName) {
 }
 
 void PersonalInfoLayer::onTouchEventFriendHeadImg(const std::string& userName) {
-    setShown("m_friendDelBtn", userName != Player::getInstance()->getUserName() && userName != kReservedUserName);
+    setShown("m_friendDelBtn", userName != player().getUserName() && userName != kReservedUserName);
     requestProfile(userName, true);
 }
 
@@ -75,7 +76,7 @@ void PersonalInfoLayer::refreshInfo(int playerId) {
     setNumber("m_playerIdLab", playerId);
     if (Node* idLine = find("m_playerIdLab")->getParent()) idLine->setVisible(playerId >= 1);
 
-    const PlayerInfoItem& info = *Player::getInstance()->getPlayerInfo();
+    const PlayerInfoItem& info = *player().getPlayerInfo();
     setText("m_personalInfoNameLab", info.nickname);
     setNumber("m_historyScoreNumLabA", info.historyScore);
     setNumber("m_historyHighNumLab", info.historyHeight);
@@ -110,7 +111,7 @@ void PersonalInfoLayer::removeFriend() {
     const auto hide = whileOpen([this] { setVisible(false); });
     Network::getInstance()->do_FriendDel_Req(m_friendName, [hide, userName = m_friendName](const AckInfo& ack) {
         if (!ack.succeeded()) return logRefusal("FriendDel", ack);
-        if (!player_row::erase(Player::getInstance()->getFriendRankList(), userName)) return;
+        if (!player_row::erase(player().getFriendRankList(), userName)) return;
         Events::post(kFriendRemoved, userName);
         hide();
     });

@@ -4,6 +4,7 @@
 #include "network/Network.h"
 #include "tool/QelFormat.h"
 #include "util/StringInfo.h"
+#include "util/TimeUnits.h"
 #include "view/home/common/MyUIHelper.h"
 #include "view/home/common/TipLayer.h"
 #include "view/home/common/WidgetHelpers.h"
@@ -20,13 +21,8 @@ enum SendState { kCanGift = 0, kCoolingDown = 1, kTakesNoGifts = 2, kOwnRow = 3 
 enum ScoreType { kDigitScore = 0, kTextScore = 1 };
 
 constexpr int kWorldRankType = 1;
-constexpr int kSecondsPerMinute = 60;
-constexpr int kGiftCoolDown = 3600;
+constexpr int kGiftCoolDown = kSecondsPerHour;
 constexpr float kTickSeconds = 1;
-
-Player& player() {
-    return *Player::getInstance();
-}
 
 void showRanked(Widget* row, const FriendListItem& item, int place, player_row::Card card) {
     player_row::showPlace(row, place);
@@ -68,9 +64,9 @@ bool RankLayer::loadUI() {
                       std::bind_front(&RankLayer::fillFriendRow, this), find("awaitFriendRankPal")});
     m_world.attach({find<ListView>("m_worldRankListLvp"), row, &player().getWorldRankList(), &m_spinner,
                     find("noWorldRankPal"), fillWorldRow});
-    onTap("m_friendRankBtn", std::bind_front(&RankLayer::showTab, this, RankType::kFriends), TapSound::kPage);
-    onTap("m_worldRankBtn", std::bind_front(&RankLayer::showTab, this, RankType::kWorld), TapSound::kPage);
-    onTap("m_backButtonBtn", std::bind_front(&RankLayer::leave, this), TapSound::kClose);
+    onTap("m_friendRankBtn", TapSound::kPage, [this] { showTab(RankType::kFriends); });
+    onTap("m_worldRankBtn", TapSound::kPage, [this] { showTab(RankType::kWorld); });
+    onTap("m_backButtonBtn", TapSound::kClose, [this] { leave(); });
     listen(PersonalInfoLayer::kFriendRemoved, [this](const Event& event) { delFriend(event.get<std::string>()); });
     MyUIHelper::loadBuddyBgParticle(find("m_rankBgImg"));
     return true;

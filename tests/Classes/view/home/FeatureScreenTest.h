@@ -18,25 +18,10 @@ protected:
         return screen;
     }
 
-    /// These two take a path as scenarios do, and find only what is shown.
-    void touch(const std::string& path) {
-        engine::Node* node = play::findShown(path);
-        ASSERT_TRUE(node) << path;
-        tap(node);
-    }
-    static std::string read(const std::string& path) {
-        const engine::Node* node = play::findShown(path);
-        return node ? play::textOf(*node) : "(not shown)";
-    }
-
-    /// Has the peer answer the key with a reply given in text form.
-    void answer(const std::string& key, const std::string& reply) {
-        peer.answer(key, {.body = encode(key + "_Ack", reply)});
-    }
     /// Presses the button and lets the wait layer give up. The reply comes with deliverLateReply().
     void pressAndWaitInVain(const std::string& button, const std::string& key, const std::string& reply) {
-        peer.answer(key, {.body = encode(key + "_Ack", reply), .held = true});
-        touch(button);
+        peer.holdReply(key, reply);
+        press(button);
         ASSERT_TRUE(stepUntil([] { return !NetworkConnectLayer::getInstance()->isMask(); }, 15));
     }
     void deliverLateReply() {

@@ -67,7 +67,7 @@ TEST_F(LoginScreensTest, StoredCredentialsAreSentAfterTheLogo) {
 }
 
 TEST_F(LoginScreensTest, RefusedStoredCredentialsOpenThePanel) {
-    peer.answer("UserLogin", {.body = encode("UserLogin_Ack", "msgtype: 1 msginfo: 'No'")});
+    peer.reply("UserLogin", "msgtype: 1 msginfo: 'No'");
     openTitle("somebody", "secret1");
     wait(1.7f);
     settle();

@@ -3,25 +3,14 @@
 #include "engine/scene/BarTimer.h"
 #include "model/Player.h"
 #include "tests/Classes/view/battle/BattleFixture.h"
-#include "tools/play/SceneQuery.h"
 #include "view/battle/control/BattleEvents.h"
 #include "view/battle/hud/BattleUILayer.h"
 
 /// A battle whose HUD is read and pressed by the names that scenarios use.
 class HudFixture : public BattleFixture {
 protected:
-    static Player& player() { return *Player::getInstance(); }
     BattleUILayer& hud() { return *battleScene().getUILayer(); }
 
-    static bool isShown(const std::string& path) { return play::findShown(path) != nullptr; }
-    static std::string textOf(const std::string& path) {
-        const engine::Node* node = play::findShown(path);
-        return node ? play::textOf(*node) : "(not shown)";
-    }
-    void press(const std::string& path) {
-        ASSERT_TRUE(isShown(path)) << path;
-        tap(play::findShown(path));
-    }
     engine::Node& part(std::string_view name) { return *scene().findByName(name); }
     float percentOf(std::string_view bar) { return dynamic_cast<engine::BarTimer&>(part(bar)).getPercent(); }
 

@@ -43,36 +43,36 @@ TEST_F(BuddyScreensTest, PagesHoldEveryCardThatTheStackingRuleGivesAndAreBuiltOn
     // Ten kinds would fit on two pages, but the first four never stack.
     own({5001, 5001, 5001, 5001, 5002, 5003, 5004, 5005, 5006, 5007, 5008, 5009, 5010, 5010});
     const auto* pages = open<BuddyListLayer>()->find<PageView>("m_buddyListPvp");
-    EXPECT_EQ(read("m_limitPageNumLab"), "3");
-    EXPECT_EQ(read("buddyNumLabA"), "(not shown)");
+    EXPECT_EQ(textOf("m_limitPageNumLab"), "3");
+    EXPECT_EQ(textOf("buddyNumLabA"), "(not shown)");
     EXPECT_EQ(pages->countItems(), 2);
 
-    touch("m_arrowRightBtn");
-    EXPECT_EQ(read("m_buddyListPal[2]/buddyNumLabA"), "2");
+    press("m_arrowRightBtn");
+    EXPECT_EQ(textOf("m_buddyListPal[2]/buddyNumLabA"), "2");
 }
 
 TEST_F(BuddyScreensTest, ALateSaleReplyRemovesWhatWasSentAndNotWhatIsSelectedNow) {
     own({5001, 5002, 5003, 5004});
     open<BuddyListLayer>();
-    for (const char* path : {"m_buddySellBtn", "buddyBgImg[2]", "buddyBgImg[0]"}) touch(path);
+    for (const char* path : {"m_buddySellBtn", "buddyBgImg[2]", "buddyBgImg[0]"}) press(path);
     pressAndWaitInVain("m_buddySellBtn", "SellCard", "coin: 9500");
-    for (const char* path : {"buddyBgImg[0]", "buddyBgImg[1]"}) touch(path);
-    ASSERT_EQ(read("m_buddySellTipsNumLab"), "2");
+    for (const char* path : {"buddyBgImg[0]", "buddyBgImg[1]"}) press(path);
+    ASSERT_EQ(textOf("m_buddySellTipsNumLab"), "2");
     deliverLateReply();
 
     protodoc::SellCard_Req request;
     ASSERT_TRUE(request.ParseFromString(peer.asked().back().body));
     EXPECT_EQ(request.markid(), "3,1");
     EXPECT_THAT(ownedMarks(), ElementsAre(2, 4));
-    EXPECT_EQ(read("m_buddyNumLab"), "2/100");
+    EXPECT_EQ(textOf("m_buddyNumLab"), "2/100");
 }
 
 TEST_F(BuddyScreensTest, ASaleReplyAfterTheListHasClosedStillRemovesTheBuddies) {
     own({5001, 5002});
     open<BuddyListLayer>();
-    for (const char* path : {"m_buddySellBtn", "buddyBgImg"}) touch(path);
+    for (const char* path : {"m_buddySellBtn", "buddyBgImg"}) press(path);
     pressAndWaitInVain("m_buddySellBtn", "SellCard", "coin: 9200");
-    touch("m_backButtonBtn");
+    press("m_backButtonBtn");
     ASSERT_TRUE(touchesGetThrough());
     deliverLateReply();
     EXPECT_THAT(ownedMarks(), ElementsAre(2));
@@ -81,11 +81,11 @@ TEST_F(BuddyScreensTest, ASaleReplyAfterTheListHasClosedStillRemovesTheBuddies) 
 TEST_F(BuddyScreensTest, AFusionReplyAfterTheScreenHasClosedStillReplacesThePair) {
     own({5001, 5001, 5001});
     open<BuddyCompoundLayer>();
-    touch("m_buddyLeftImg");
-    EXPECT_EQ(read("m_buddyNumLab"), "3/100") << "no slot is filled";
-    touch("buddyBgImg");
+    press("m_buddyLeftImg");
+    EXPECT_EQ(textOf("m_buddyNumLab"), "3/100") << "no slot is filled";
+    press("buddyBgImg");
     pressAndWaitInVain("m_compoundBtn", "ComposeCard", "mark: 9 id: 5001 level: 2");
-    touch("m_backButtonBtn");
+    press("m_backButtonBtn");
     EXPECT_FALSE(scene().findByName("m_buddyListPvp")) << "the picker goes with the screen";
     deliverLateReply();
     EXPECT_THAT(ownedMarks(), ElementsAre(2, 9));
@@ -94,7 +94,7 @@ TEST_F(BuddyScreensTest, AFusionReplyAfterTheScreenHasClosedStillReplacesThePair
 TEST_F(BuddyScreensTest, ASummonReplyAfterTheScreenHasClosedAddsTheBuddyWithoutAShow) {
     open<SummonBuddyLayer>();
     pressAndWaitInVain("m_goldSummonBtn", "ExtractionCard", "cards {mark: 4 id: 5008 level: 1}");
-    touch("m_backButtonBtn");
+    press("m_backButtonBtn");
     deliverLateReply();
     EXPECT_EQ(player().getRedBuddyList().size(), 1u);
     EXPECT_TRUE(touchesGetThrough());
@@ -106,7 +106,7 @@ TEST_F(BuddyScreensTest, AFullBagRefusesASummonWithoutAskingTheServer) {
     own({5001, 5002});
     player().setBag(2);
     open<SummonBuddyLayer>();
-    touch("m_goldSummonBtn");
+    press("m_goldSummonBtn");
     finishExchanges();
     EXPECT_TRUE(play::isTextShown("bag is full"));
     EXPECT_TRUE(peer.asked().empty());
@@ -120,16 +120,16 @@ TEST_F(BuddyScreensTest, OnlyTheDiamondSummonIsReportedAndNoGreetingCoversTheCar
     });
     player().setDiamond(100);
     open<SummonBuddyLayer>();
-    answer("ExtractionCard", "diamond: 100 cards {mark: 4 id: 5008 level: 1} cards {mark: 5 id: 5001 level: 1}");
+    peer.reply("ExtractionCard", "diamond: 100 cards {mark: 4 id: 5008 level: 1} cards {mark: 5 id: 5001 level: 1}");
     for (const char* button : {"m_goldSummonBtn", "m_diamondSummonBtn"}) {
-        touch(button);
+        press(button);
         finishExchanges();
         ASSERT_TRUE(stepUntil([] { return play::isTextShown("Zippit joins you"); })) << "the last card is shown";
         tap(Vec2(320, 480));
         EXPECT_TRUE(shown("equipBtn"));
         EXPECT_FALSE(play::isTextShown("joins you"));
         wait(0.5f);
-        touch("m_closeBtn");
+        press("m_closeBtn");
     }
     const double price = SummonBuddyInfo::getInstance()->getSummonCostNum(summon_kind::kDiamond);
     EXPECT_THAT(reports, ElementsAre(HostBridge::Arguments{"SummonBuddy_Diamond", 1, price}));
@@ -152,8 +152,8 @@ TEST_F(BuddyScreensTest, TheEquipButtonIsDoubledAtTheReducedScaleAndStaysInTheCo
 TEST_F(BuddyScreensTest, OverlappingShowsLeaveNoBuddyOnThePanel) {
     const Widget* panel = open<SummonBuddyLayer>()->find("m_spine");
     const size_t fixtures = panel->getChildren().size();
-    answer("ExtractionCard", "coin: 9000 cards {mark: 4 id: 5008 level: 1}");
-    touch("m_goldSummonBtn");
+    peer.reply("ExtractionCard", "coin: 9000 cards {mark: 4 id: 5008 level: 1}");
+    press("m_goldSummonBtn");
     finishExchanges();
     wait(2.2f);
     ASSERT_EQ(panel->getChildren().size(), fixtures + 1);
@@ -162,7 +162,7 @@ TEST_F(BuddyScreensTest, OverlappingShowsLeaveNoBuddyOnThePanel) {
     Network::getInstance()->parseAckData("ExtractionCard",
                                          encode("ExtractionCard_Ack", "cards {mark: 5 id: 5001 level: 1}"));
     ASSERT_TRUE(stepUntil([this] { return shown("equipBtn"); }));
-    EXPECT_EQ(read("buddyNameLab"), "Zippit");
+    EXPECT_EQ(textOf("buddyNameLab"), "Zippit");
     EXPECT_EQ(panel->getChildren().size(), fixtures);
 }
 
@@ -171,7 +171,7 @@ TEST_F(BuddyScreensTest, TheTutorialLeadsThroughSummonAndEquipBackToTheMenu) {
     own({5002, 5004, 5010, 5013, 5016, 5019, 5022});
     player().setGuidID(guide::kGetBuddy);
     open<BuddyLayer>();
-    answer("ExtractionCard", "cards {mark: 8 id: 5025 level: 1}");
+    peer.reply("ExtractionCard", "cards {mark: 8 id: 5025 level: 1}");
 
     const std::pair<const char*, int> road[] = {
         {"m_getBuddyBtn", guide::kSummonBuddy},    {"m_goldSummonBtn", guide::kEquipBuddy},
@@ -180,7 +180,7 @@ TEST_F(BuddyScreensTest, TheTutorialLeadsThroughSummonAndEquipBackToTheMenu) {
     for (const auto& [target, next] : road) {
         ASSERT_TRUE(stepUntil(GuideNodeLayer::current)) << target;
         ASSERT_EQ(GuideNodeLayer::current()->getTarget(), play::findShown(target)) << target;
-        touch(target);
+        press(target);
         finishExchanges();
         ASSERT_EQ(player().getGuidID(), next);
     }
@@ -194,15 +194,15 @@ TEST_F(BuddyScreensTest, TheBigCardTakesItsOwnHintAlongWhenItCloses) {
     wait(0.3f);
     EXPECT_EQ(player().getGuidID(), guide::kStage1PickStage);
     ASSERT_TRUE(GuideNodeLayer::current());
-    touch("m_closeBtn");
+    press("m_closeBtn");
     EXPECT_FALSE(GuideNodeLayer::current());
 }
 
 TEST_F(BuddyScreensTest, AnEmptyBookHasNoPages) {
     writeResource("BUDDY_INFO_T.json", "{}");
     open<HandbookLayer>();
-    EXPECT_EQ(read("m_pageLab"), "0/0");
-    EXPECT_EQ(read("m_unlockBuddyNumLab"), "0");
+    EXPECT_EQ(textOf("m_pageLab"), "0/0");
+    EXPECT_EQ(textOf("m_unlockBuddyNumLab"), "0");
     EXPECT_FALSE(shown("m_arrowRightBtn"));
     shot("album-empty");
 }
@@ -235,7 +235,7 @@ TEST_F(BuddyScreensTest, TheCardEquipScreenMarksOneOfItsCards) {
     EXPECT_FALSE(cards[0]->find("nowChooseCardLab")->isVisible());
     EXPECT_TRUE(cards[4]->find("nowChooseCardLab")->isVisible());
     EXPECT_EQ(reportedMissing(), "");
-    touch("m_backButtonBtn");
+    press("m_backButtonBtn");
     EXPECT_TRUE(touchesGetThrough());
 }
 

@@ -1,8 +1,9 @@
 #include "view/home/common/AssetsLayer.h"
 
-#include "CommonUiTest.h"
 #include "GetPowerrRecoverTime_Ack.pb.h"
 #include "network/HttpHelper.h"
+#include "tests/Classes/network/ScriptedGameServer.h"
+#include "tests/Classes/view/home/common/CommonUiTest.h"
 #include "tests/support/ScriptedPeer.h"
 #include "util/StringInfo.h"
 #include "view/home/common/TextFloatLabelLayer.h"
@@ -10,8 +11,6 @@
 
 class AssetsLayerTest : public CommonUiTest {
 protected:
-    AssetsLayerTest() { HttpHelper::setServerAddress(peer.address()); }
-
     AssetsLayer* attachBar(int power, int recoverTime) {
         player().setPower(power);
         player().setRecoverTime(recoverTime);
@@ -26,7 +25,7 @@ protected:
         peer.answer("GetPowerrRecoverTime", {ack.SerializeAsString()});
     }
 
-    ScriptedPeer peer;
+    ScriptedGameServer peer;
 };
 
 TEST_F(AssetsLayerTest, CountsDownGrantsOnePointAndTakesTheServersTime) {

@@ -15,21 +15,11 @@ protected:
         floor->setOnTap([this] { ++m_floorTaps; });
     }
 
-    static Player& player() { return *Player::getInstance(); }
-
     /// The widget of that name when the player can see it, else null.
     template <typename T = engine::Widget>
     T* shown(std::string_view name) {
         auto* widget = dynamic_cast<T*>(scene().findByName(name));
         return widget && widget->isShown() ? widget : nullptr;
-    }
-    std::string textOf(std::string_view name) {
-        const auto* label = shown<engine::TextWidget>(name);
-        return label ? label->getText() : "(not shown)";
-    }
-    void press(std::string_view name) {
-        ASSERT_TRUE(shown(name)) << name;
-        tap(shown(name));
     }
     bool touchesGetThrough() {
         const int before = m_floorTaps;

@@ -1,7 +1,7 @@
-#include "CommonUiTest.h"
 #include "host/DesktopServices.h"
 #include "model/GuideIds.h"
 #include "model/PlayerEvents.h"
+#include "tests/Classes/view/home/common/CommonUiTest.h"
 #include "util/StringInfo.h"
 #include "view/home/common/CountUp.h"
 #include "view/home/common/MsgBox.h"

@@ -1,5 +1,5 @@
-#include "CommonUiTest.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "tests/Classes/view/home/common/CommonUiTest.h"
 #include "util/BuddyInfo.h"
 #include "util/HostBridge.h"
 #include "util/StringInfo.h"

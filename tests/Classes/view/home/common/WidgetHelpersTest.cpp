@@ -1,6 +1,6 @@
 #include "view/home/common/WidgetHelpers.h"
 
-#include "CommonUiTest.h"
+#include "tests/Classes/view/home/common/CommonUiTest.h"
 
 using namespace engine;
 

@@ -1,6 +1,6 @@
 #include "view/home/entry/BattleSetup.h"
 
-#include "EntryScreenTest.h"
+#include "tests/Classes/view/home/entry/EntryScreenTest.h"
 #include "view/home/entry/BuyItemLayerC.h"
 
 using testing::ElementsAre;

@@ -2,6 +2,7 @@
 
 #include "model/GuideIds.h"
 #include "tests/Classes/network/HubTest.h"
+#include "tests/Classes/network/ScriptedGameServer.h"
 #include "tests/Classes/view/home/common/CommonUiTest.h"
 #include "tool/QelFormat.h"
 #include "view/battle/control/BattleControl.h"
@@ -11,7 +12,6 @@
 class EntryScreenTest : public CommonUiTest {
 protected:
     EntryScreenTest() {
-        HttpHelper::setServerAddress(peer.address());
         player().setGuidID(guide::kFinished);
         player().setRoleId(role::kFirst);
         player().setLevel(1);
@@ -29,10 +29,6 @@ protected:
         scene().add(screen, z);
         wait(0.5f);
         return screen;
-    }
-
-    void answer(const std::string& key, const std::string& reply = "msgtype: 0") {
-        peer.answer(key, {.body = encode(key + "_Ack", reply)});
     }
 
     static void setStages(const std::vector<int>& values) {
@@ -56,5 +52,5 @@ protected:
         return overlay && overlay->getTarget() ? overlay->getTarget()->getName() : "";
     }
 
-    ScriptedPeer peer;
+    ScriptedGameServer peer;
 };

@@ -1,7 +1,7 @@
 #include "view/home/entry/LevelEnterLayer.h"
 
-#include "EntryScreenTest.h"
 #include "model/PlayerEvents.h"
+#include "tests/Classes/view/home/entry/EntryScreenTest.h"
 #include "util/AttributeInfo.h"
 #include "util/HostBridge.h"
 #include "util/ItemInfo.h"
@@ -30,7 +30,7 @@ protected:
     LevelEnterLayer* showStage(int number) {
         return show(LevelEnterLayer::create(LevelEnterLayer::CreateType::kStage, number));
     }
-    void pressAndWait(std::string_view name) {
+    void pressAndWait(const std::string& name) {
         press(name);
         finishExchanges();
         wait(0.5f);
@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(LevelEnterLayerTest, TheTutorialAsksForTwoUpgradesBeforeStageThree) {
-    answer("AttributeUp", "msgtype: 0 coin: 1000 hp: 2 killscore: 1 coinscore: 1");
+    peer.reply("AttributeUp", "msgtype: 0 coin: 1000 hp: 2 killscore: 1 coinscore: 1");
     player().setGuidID(guide::kPickHp);
     showStage(3);
     for (const char* target : {"m_itemBg1Img", "m_costBtn", "m_costBtn"}) {
@@ -62,7 +62,7 @@ TEST_F(LevelEnterLayerTest, AResumedTutorialSkipsTheUpgradesButIsNeverThrownBack
 }
 
 TEST_F(LevelEnterLayerTest, OnlyTheFirstStageOfTheTutorialRunsInGuideMode) {
-    answer("GameStart", "msgtype: 0 power: 4");
+    peer.reply("GameStart", "msgtype: 0 power: 4");
     for (const auto& [guideId, number] : {std::pair{guide::kStage1Fight, 1}, {guide::kStage2Fight, 2}}) {
         enter(Scene::create());
         player().setGuidID(guideId);
@@ -75,8 +75,8 @@ TEST_F(LevelEnterLayerTest, OnlyTheFirstStageOfTheTutorialRunsInGuideMode) {
 }
 
 TEST_F(LevelEnterLayerTest, ARefusedStartLeavesThePanelAndTheItems) {
-    answer("MyItems", "msgtype: 1");
-    answer("GameStart", "msgtype: 1");
+    peer.reply("MyItems", "msgtype: 1");
+    peer.reply("GameStart", "msgtype: 1");
     player().setItem2Num(1);
     show(LevelEnterLayer::create(LevelEnterLayer::CreateType::kChapter, 1));
     finishExchanges();
@@ -117,7 +117,7 @@ TEST_F(LevelEnterLayerTest, AnUpgradeOnTheDeviceChangesNothing) {
 }
 
 TEST_F(LevelEnterLayerTest, TheShelfsArrowsPointToWhatIsOutOfView) {
-    answer("MyItems");
+    peer.reply("MyItems");
     show(BuyItemLayerC::create());
     finishExchanges();
     const float y = shown("m_rightArrow")->getWorldPosition().y;
@@ -129,8 +129,8 @@ TEST_F(LevelEnterLayerTest, TheShelfsArrowsPointToWhatIsOutOfView) {
 }
 
 TEST_F(LevelEnterLayerTest, OnlyAPurchaseForDiamondsIsReportedAndALateOneStillCounts) {
-    answer("MyItems");
-    answer("BuyItem", "msgtype: 0 coin: 1000 diamond: 10");
+    peer.reply("MyItems");
+    peer.reply("BuyItem", "msgtype: 0 coin: 1000 diamond: 10");
     player().setDiamond(10);
     for (const int id : {2, 6}) {
         ItemShelf* shelf = scene().add(ItemShelf::create(scene().add(Layout::load("BuyItemLayerC.json"))));
@@ -144,8 +144,8 @@ TEST_F(LevelEnterLayerTest, OnlyAPurchaseForDiamondsIsReportedAndALateOneStillCo
 }
 
 TEST_F(LevelEnterLayerTest, AClimbReportsTheItemInEachSlotThatItUsesUp) {
-    answer("MyItems", "msgtype: 1");
-    answer("GameStart");
+    peer.reply("MyItems", "msgtype: 1");
+    peer.reply("GameStart");
     player().setItem5Num(1);
     player().setRandomItemId(15);
     show(LevelEnterLayer::create(LevelEnterLayer::CreateType::kChapter, 1));
@@ -168,11 +168,11 @@ TEST_F(LevelEnterLayerTest, TheShelfsLayoutShowsTheNamesAndPricesOfTheItemTable)
 }
 
 TEST_F(LevelEnterLayerTest, TheLastChapterStartsFromItsScoreWithTheChosenFriend) {
-    answer("FriendHelp", R"(msgtype: 0
+    peer.reply("FriendHelp", R"(msgtype: 0
         friendlist {username: "bob" nickname: "Bob" helptimes: 3 helpcost: 3 roleid: 10002 cardid: 5001}
         friendlist {username: "cy" nickname: "Cy" helptimes: 2 helpcost: 500 roleid: 10004 cardid: 5003})");
-    answer("MyItems", "msgtype: 1");
-    answer("GameStart");
+    peer.reply("MyItems", "msgtype: 1");
+    peer.reply("GameStart");
     player().setChapter(4);
     player().setScoreAbyss(90000);
     show(HelpBattleLayer::create());
@@ -200,8 +200,8 @@ TEST_F(LevelEnterLayerTest, TheLastChapterStartsFromItsScoreWithTheChosenFriend)
 }
 
 TEST_F(LevelEnterLayerTest, AFriendTappedTwiceIsNotChosen) {
-    answer("FriendHelp", R"(msgtype: 0 friendlist {username: "bob" helptimes: 3 helpcost: 3 cardid: 5001})");
-    answer("MyItems", "msgtype: 1");
+    peer.reply("FriendHelp", R"(msgtype: 0 friendlist {username: "bob" helptimes: 3 helpcost: 3 cardid: 5001})");
+    peer.reply("MyItems", "msgtype: 1");
     show(HelpBattleLayer::create());
     finishExchanges();
     Widget* row = shown<ListView>("m_helpBattleListLvp")->getItem(0);

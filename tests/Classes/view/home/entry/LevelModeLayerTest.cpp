@@ -1,6 +1,6 @@
 #include "view/home/entry/LevelModeLayer.h"
 
-#include "EntryScreenTest.h"
+#include "tests/Classes/view/home/entry/EntryScreenTest.h"
 #include "view/battle/BattleScene.h"
 
 using namespace engine;
@@ -39,7 +39,7 @@ TEST_F(LevelModeLayerTest, ShowsStarsAndTakesStagesBeyondAShortListForLocked) {
 TEST_F(LevelModeLayerTest, AGateNeedsItsStarsAndOpensAlsoWhenTheReplyComesAfterACancel) {
     setStages({1, 1, 1, 1, 1, -1});
     player().setStageStarNum(4);
-    answer("StageUnlock");
+    peer.reply("StageUnlock");
     LevelModeLayer* map = show(LevelModeLayer::createEnterPal(6));
     press("m_ensureBtn");
     EXPECT_FALSE(HttpClient::anyPending());
@@ -56,7 +56,7 @@ TEST_F(LevelModeLayerTest, AGateNeedsItsStarsAndOpensAlsoWhenTheReplyComesAfterA
 
 TEST_F(LevelModeLayerTest, TheTutorialLeadsThroughTheGate) {
     setStages({1, 1, 1, 1, 1, -1});
-    answer("StageUnlock");
+    peer.reply("StageUnlock");
     player().setGuidID(guide::kStage6PickStage);
     show(LevelModeLayer::create());
     EXPECT_EQ(shown<ScrollView>("levelPointSvp")->getDirection(), ScrollDirection::kNone);
@@ -92,7 +92,7 @@ TEST_F(LevelModeLayerTest, ATutorialResumedAfterTheUnlockGoesStraightToTheFight)
 
 TEST_F(LevelModeLayerTest, ItsOwnStartPathEntersTheSelectedStage) {
     setStages({3, 0});
-    answer("GameStart");
+    peer.reply("GameStart");
     LevelModeLayer* map = show(LevelModeLayer::createEnterPal(2));
     floor->setTag(LevelModeLayer::kStartTag);
     map->onTouchEventStageEnter(floor);

@@ -26,10 +26,9 @@ protected:
         player().setGuidID(91);
         player().getRoleList().clear();
         setRanking({});
-        answer("GameEnd", R"(msgtype: 1 msginfo: "Settled on the device only")");
+        peer.reply("GameEnd", R"(msgtype: 1 msginfo: "Settled on the device only")");
     }
 
-    static Player& player() { return *Player::getInstance(); }
     static void setRanking(const std::vector<Row>& rows) {
         player().getFriendRankList().clear();
         for (const Row& row : rows) {
@@ -53,11 +52,7 @@ protected:
         finishExchanges();
         wait(0.5f);
     }
-    static std::string textOf(const std::string& path) {
-        const Node* node = play::findShown(path);
-        return node ? play::textOf(*node) : "(not shown)";
-    }
-    void pressContinue() { tap(play::findShown("m_continueBtn")); }
+    void pressContinue() { press("m_continueBtn"); }
 };
 
 TEST_F(EndlessResultTest, ReportsTheRunAndCountsItUp) {
@@ -116,7 +111,7 @@ TEST_F(EndlessResultTest, ALastDashCostsTheBestItemThatGivesOne) {
 }
 
 TEST_F(EndlessResultTest, ARefusedFriendRequestLeavesThePopupOpen) {
-    answer("FriendApply", "msgtype: 1");
+    peer.reply("FriendApply", "msgtype: 1");
     player().setRecommendUsername("bob");
     scene().addChild(RecommendFriendLayer::create());
     wait(0.5f);

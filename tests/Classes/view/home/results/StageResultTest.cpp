@@ -8,7 +8,7 @@ class StageResultTest : public EntryScreenTest {
 protected:
     static constexpr int kResultZ = 21;
 
-    StageResultTest() { answer("GameEnd"); }
+    StageResultTest() { peer.reply("GameEnd"); }
 
     /// The screen's report is still under way.
     LevelSuccess2Layer* enterWon(int stageNumber, int stars) {
@@ -93,7 +93,7 @@ TEST_F(StageResultTest, ARefusedReportRecordsNothingAndALateOneOnlyTheStars) {
     EXPECT_THAT(stages(), testing::ElementsAre(3, 0));
     EXPECT_FALSE(shown("goldNumLabA"));
 
-    answer("GameEnd", "msgtype: 1");
+    peer.reply("GameEnd", "msgtype: 1");
     win(2, 3);
     EXPECT_THAT(stages(), testing::ElementsAre(3, 0));
 }

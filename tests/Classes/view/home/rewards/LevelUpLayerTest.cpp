@@ -44,7 +44,7 @@ TEST_F(LevelUpLayerTest, OnlyAnOwnedRoleIsPutInUseAndOnlyAChangeIsSent) {
 }
 
 TEST_F(LevelUpLayerTest, KeepsThePlayersLevelWhenTheRoleListNeverCame) {
-    answer("MyRoles", "msgtype: 1");
+    peer.reply("MyRoles", "msgtype: 1");
     open<LevelUpLayer>();
     press("m_backButtonBtn");
     EXPECT_EQ(count<LevelUpLayer>(), 0);
@@ -56,7 +56,7 @@ TEST_F(LevelUpLayerTest, TheLastUpgradeOfTheFirstTwoRolesUnlocksTheFourthAtItsLo
     player().addRole(role::kFirst, roles.getLevelMax(role::kFirst) - 1);
     player().addRole(role::kSecond, roles.getLevelMax(role::kSecond) - 1);
     player().setLevel(roles.getLevelMax(role::kFirst) - 1);
-    answer("RoleUp", "coin: 50000 diamond: 500");
+    peer.reply("RoleUp", "coin: 50000 diamond: 500");
     const auto screen = open<LevelUpLayer>();
 
     press("m_levelUpBtn");

@@ -31,7 +31,7 @@ protected:
     }
 
     void drawWith(const char* button, const std::string& reply) {
-        answer("Lottery", reply);
+        peer.reply("Lottery", reply);
         press(button);
         settle();
     }
@@ -150,8 +150,8 @@ TEST_F(DrawnFiguresTest, TheLotterysPrizesAreThoseOfTheTable) {
 }
 
 TEST_F(DrawnFiguresTest, EachChestPromisesWhatItPopsUp) {
-    answer("MyActive", "activesum: 100 activeget: '00000'");
-    answer("GetActive", "activesum: 100 activeget: '00000'");
+    peer.reply("MyActive", "activesum: 100 activeget: '00000'");
+    peer.reply("GetActive", "activesum: 100 activeget: '00000'");
     const auto screen = open<RewardLayer>();
     for (int chest = 1; chest <= 5; ++chest) {
         screen->chooseChestBtnById(chest);

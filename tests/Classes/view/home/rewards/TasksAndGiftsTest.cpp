@@ -30,7 +30,7 @@ TEST_F(TaskLayerTest, ShowsTheSeriesAndTheProgress) {
     };
     for (const auto& task : cases) {
         SCOPED_TRACE(task.reply);
-        answer("MyTask", task.reply);
+        peer.reply("MyTask", task.reply);
         const auto panel = open<TaskLayer>();
         shot(QelFormat("task_%d", player().getCurTaskId()));
         EXPECT_EQ(textOf("m_taskNumLabA"), task.place);
@@ -45,8 +45,8 @@ TEST_F(TaskLayerTest, ShowsTheSeriesAndTheProgress) {
 TEST_F(TaskLayerTest, ARefusalChangesNothingAndALateRewardStillReachesTheMenu) {
     player().setTaskState(1);
     watch({player_event::kTaskCount});
-    answer("MyTask", "id: 4 tasknum: 1 current: 2 demand: 2");
-    answer("GetTask", "msgtype: 1");
+    peer.reply("MyTask", "id: 4 tasknum: 1 current: 2 demand: 2");
+    peer.reply("GetTask", "msgtype: 1");
     open<TaskLayer>();
     press("m_ensureBtn");
     settle();
@@ -76,7 +76,7 @@ TEST_F(RewardLayerTest, ChoosesTheFirstClosedChestAndShowsWhatCanBeClaimed) {
     };
     for (const auto& day : cases) {
         SCOPED_TRACE(day.reply);
-        answer("MyActive", day.reply);
+        peer.reply("MyActive", day.reply);
         const auto screen = open<RewardLayer>();
         shot(QelFormat("chests_%d", player().getActiveSum()));
         std::string pictures;
@@ -94,7 +94,7 @@ TEST_F(RewardLayerTest, ChoosesTheFirstClosedChestAndShowsWhatCanBeClaimed) {
 }
 
 TEST_F(RewardLayerTest, ListsFinishedActivitiesLastAndAnUnknownOneOnlyCloses) {
-    answer("MyActive", R"(activelist {id: 6 current: 2} activelist {id: 1 current: 1} activelist {id: 99 current: 4}
+    peer.reply("MyActive", R"(activelist {id: 6 current: 2} activelist {id: 1 current: 1} activelist {id: 99 current: 4}
                           activelist {id: 0 current: 1} activelist {id: 2 current: 0})");
     open<RewardLayer>();
     std::vector<std::string> progress;
@@ -106,7 +106,7 @@ TEST_F(RewardLayerTest, ListsFinishedActivitiesLastAndAnUnknownOneOnlyCloses) {
 }
 
 TEST_F(RewardLayerTest, ALateClaimShowsTheChestThatWasAskedFor) {
-    answer("MyActive", "activesum: 40 activeget: '00000'");
+    peer.reply("MyActive", "activesum: 40 activeget: '00000'");
     open<RewardLayer>();
     pressAndWaitInVain("m_getBtn", "GetActive", "activesum: 40 activeget: '10000' coin: 9");
     press("m_chest4Btn");

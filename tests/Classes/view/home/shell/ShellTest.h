@@ -2,6 +2,7 @@
 
 #include "model/GuideIds.h"
 #include "tests/Classes/network/HubTest.h"
+#include "tests/Classes/network/ScriptedGameServer.h"
 #include "tests/Classes/view/home/common/CommonUiTest.h"
 #include "util/HostBridge.h"
 
@@ -9,7 +10,6 @@
 class ShellTest : public CommonUiTest {
 protected:
     ShellTest() {
-        HttpHelper::setServerAddress(peer.address());
         HostBridge::registerMethod(host_method::kCheckNetwork, [](const auto&) { return 1; });
     }
     ~ShellTest() override { HostBridge::clear(); }
@@ -37,5 +37,5 @@ protected:
         return static_cast<int>(std::ranges::count_if(scene().getChildren(), isOne));
     }
 
-    ScriptedPeer peer;
+    ScriptedGameServer peer;
 };

@@ -26,7 +26,7 @@ protected:
 TEST_F(SocialScreensTest, CoolDownsLoseOneSecondATickAndEndOnBuiltAndUnbuiltRows) {
     std::string ranking = friendRow(0, "sendpower: 1 nexttime: 65") + friendRow(1, "sendpower: 1 nexttime: 1");
     for (int i = 2; i < 10; ++i) ranking += friendRow(i);
-    answer("FriendRanklist", ranking + friendRow(10, "sendpower: 1 nexttime: -4"));
+    peer.reply("FriendRanklist", ranking + friendRow(10, "sendpower: 1 nexttime: -4"));
     auto* list = open<RankLayer>()->find<ListView>("m_friendRankListLvp");
     ASSERT_EQ(list->countItems(), 10);
     EXPECT_FALSE(list->getItem(1)->find("presentBtn")->isTouchable());
@@ -66,7 +66,7 @@ TEST_F(SocialScreensTest, TheSpinnerTurnsDuringAPullOnlyWhileRowsRemain) {
 }
 
 TEST_F(SocialScreensTest, ATextScoreTakesThePlaceOfTheDigitsAndEmptyListsSaySo) {
-    answer("FriendRanklist", friendRow(0, "nickname: 'Pia' scoretype: 1 tswkscore: 123456"));
+    peer.reply("FriendRanklist", friendRow(0, "nickname: 'Pia' scoretype: 1 tswkscore: 123456"));
     open<RankLayer>();
     shot("rank-text-score");
     EXPECT_EQ(textOf("rankListScore2Lab"), "123456");
@@ -83,7 +83,7 @@ TEST_F(SocialScreensTest, ATextScoreTakesThePlaceOfTheDigitsAndEmptyListsSaySo) 
 }
 
 TEST_F(SocialScreensTest, TheGiftSwitchIsNotStoredWhenNoRankingCame) {
-    answer("FriendRanklist", "msgtype: 1");
+    peer.reply("FriendRanklist", "msgtype: 1");
     open<RankLayer>();
     press("m_backButtonBtn");
     EXPECT_EQ(count<RankLayer>(), 0);
@@ -91,9 +91,9 @@ TEST_F(SocialScreensTest, TheGiftSwitchIsNotStoredWhenNoRankingCame) {
 }
 
 TEST_F(SocialScreensTest, RefusalsLeaveAGiftAndAFriendAsTheyWere) {
-    answer("FriendRanklist", friendRow(0));
-    answer("SendPower", "msgtype: 1");
-    answer("FriendDel", "msgtype: 1");
+    peer.reply("FriendRanklist", friendRow(0));
+    peer.reply("SendPower", "msgtype: 1");
+    peer.reply("FriendDel", "msgtype: 1");
     auto* list = open<RankLayer>()->find<ListView>("m_friendRankListLvp");
     for (const char* button : {"presentBtn", "rankListHeadImg", "m_friendDelBtn"}) {
         press(button);
@@ -138,8 +138,8 @@ TEST_F(SocialScreensTest, AClaimAnsweredAfterTheScreenHasClosedStillTakesTheMail
 }
 
 TEST_F(SocialScreensTest, AnAcceptanceAnsweredAfterTheScreenHasClosedStillUpdatesBothLists) {
-    answer("NearPlayer", "nearlist { username: 'bob' }");
-    answer("ApplyPlayer", "applylist { username: 'bob' }");
+    peer.reply("NearPlayer", "nearlist { username: 'bob' }");
+    peer.reply("ApplyPlayer", "applylist { username: 'bob' }");
     open<AddFriendLayer>();
     press("m_friendRequestBtn");
     pressAndWaitInVain("agreeBtn", "FriendAdd", "");
