@@ -11,3 +11,9 @@ extern "C" int dlclose(void*) {
 extern "C" const char* __tsan_default_options() {
     return "intercept_memcmp=0";
 }
+
+// The leak checker guesses the extent of a loaded library's thread-local block from its address, and now and then
+// guesses wrong and crashes at the exit.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}

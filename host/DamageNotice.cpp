@@ -12,7 +12,8 @@ namespace host {
 namespace {
 
 // A report starts with the kind of the thing and its name in quotes.
-constexpr std::string_view kInstalledKinds[] = {"table \"", "layout \"", "skeleton \"", "script \"", "font \""};
+constexpr std::string_view kInstalledKinds[] = {"table \"",  "layout \"", "skeleton \"",
+                                                "script \"", "sheet \"",  "font \""};
 constexpr std::string_view kSaveFileKind = "save file \"";
 
 }  // namespace
@@ -32,7 +33,7 @@ void DamageNotice::note(const std::string& report) {
     if (!installed && !report.starts_with(kSaveFileKind)) return;
     const std::scoped_lock lock(m_mutex);
     if (!m_known.insert(report).second) return;
-    m_unshown += (m_unshown.empty() ? "The " : "\nThe ") + report + ".";
+    m_unshown += (m_unshown.empty() ? "The " : "\nThe ") + report + (report.ends_with('.') ? "" : ".");
     m_concernsInstallation |= installed;
 }
 

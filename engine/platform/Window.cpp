@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/MessageBox.h"
 
 namespace engine {
 
@@ -32,10 +33,14 @@ Rect letterBox(Size view, Size frame) {
             shown.height};
 }
 
+bool showsNothing() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver == "offscreen" || driver == "dummy";
+}
+
 // Without a display SDL falls back to a driver that shows nothing; that only counts when it was asked for.
 bool fellBackToNoDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+    return showsNothing() && !SDL_getenv("SDL_VIDEODRIVER");
 }
 
 // Left alone, the allocator learns to keep blocks as large as the largest freed one, and unpacked pictures would stay
@@ -84,14 +89,17 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     }
     SDL_SetWindowMinimumSize(window, kSmallestWidth, kSmallestHeight);
     SDL_StopTextInput();
-    if (!options.offscreen) {
+    std::unique_ptr<Window> opened(new Window(window, backend));
+    if (!showsNothing()) {
         Log::setMessageBoxPresenter(
-            [window, fallback = options.title](const std::string& text, const std::string& title) {
-                SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, (title.empty() ? fallback : title).c_str(), text.c_str(),
-                                         window);
+            [window, own = opened.get(), fallback = options.title](const std::string& text, const std::string& title) {
+                // The system's box needs a helper program that many desktops lack.
+                const char* heading = (title.empty() ? fallback : title).c_str();
+                if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, heading, text.c_str(), window) != 0)
+                    showMessageInWindow(*own, text);
             });
     }
-    return std::unique_ptr<Window>(new Window(window, backend));
+    return opened;
 }
 
 Window::Window(SDL_Window* window, SDL_Renderer* backend)

@@ -22,7 +22,8 @@ FLOWS = (
     or """
     new-account notices-and-help settings-and-logout roles shop-and-lottery tasks-and-chests mail friends ranks
     buddy-summon buddy-collection buddy-fusion stage-gate endless-entry pause main-road stage-lost endless-result
-    recommended-friend race-computer
+    recommended-friend race-computer race-cut-after-start practice-run role-tutorial buddy-tutorial tutorial-lost
+    tutorial-buddy-restart
 """.split()
 )
 DATA_SUFFIXES = (".json", ".atlas", ".plist", ".txt")

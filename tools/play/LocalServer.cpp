@@ -8,6 +8,28 @@
 
 namespace play {
 
+namespace {
+
+/// A socket bound to that port of loopback, or to a free one for 0. Until it listens, the server may bind there too.
+server::Descriptor bindTo(int port) {
+    server::Descriptor bound(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    const int yes = 1;
+    setsockopt(bound.get(), SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    const sockaddr_in address{AF_INET, htons(static_cast<uint16_t>(port)), {htonl(INADDR_LOOPBACK)}};
+    if (bind(bound.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        throw Failure("cannot have a port for the server");
+    return bound;
+}
+
+int portOf(const server::Descriptor& bound) {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    getsockname(bound.get(), reinterpret_cast<sockaddr*>(&address), &size);
+    return ntohs(address.sin_port);
+}
+
+}  // namespace
+
 LocalServer::LocalServer(const std::string& folder, uint64_t seed)
     : m_options{.databaseFile = folder + "/server.db",
                 .clock = engine::Clock::seconds,
@@ -15,7 +37,11 @@ LocalServer::LocalServer(const std::string& folder, uint64_t seed)
                 .racesByHand = true,
                 .beforeAnswer = [this] { m_holdsReplies.wait(true); },
                 .seed = seed,
-                .cheapPasswordHashes = true} {
+                .cheapPasswordHashes = true},
+      m_gamePort(bindTo(0)),
+      m_racePort(bindTo(0)) {
+    m_options.port = portOf(m_gamePort);
+    m_options.pvpPort = portOf(m_racePort);
     start();
 }
 
@@ -23,8 +49,6 @@ void LocalServer::start() {
     if (m_running) return;
     m_deafSocket.reset();
     m_running = std::make_unique<server::GameServer>(m_options);
-    m_options.port = m_running->port();
-    m_options.pvpPort = m_running->racePort();
 }
 
 void LocalServer::stop() {
@@ -36,12 +60,8 @@ void LocalServer::stop() {
 void LocalServer::stall() {
     stop();
     // The system completes connections to a listening socket, though nobody accepts them.
-    const int deaf = m_deafSocket.emplace(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)).get();
-    const int yes = 1;
-    setsockopt(deaf, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    const sockaddr_in address{AF_INET, htons(static_cast<uint16_t>(m_options.port)), {htonl(INADDR_LOOPBACK)}};
-    if (bind(deaf, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || listen(deaf, SOMAXCONN) != 0)
-        throw Failure("cannot keep the server's port");
+    if (listen(m_deafSocket.emplace(bindTo(m_options.port)).get(), SOMAXCONN) != 0)
+        throw Failure("cannot stall the server");
 }
 
 host::ServerAddresses LocalServer::addresses() const {

@@ -39,6 +39,9 @@ public:
 private:
     std::atomic<bool> m_holdsReplies = false;
     server::Options m_options;
+    /// These keep other programs off the ports while the server is stopped.
+    server::Descriptor m_gamePort;
+    server::Descriptor m_racePort;
     std::unique_ptr<server::GameServer> m_running;
     std::optional<server::Descriptor> m_deafSocket;
 };

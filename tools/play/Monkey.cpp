@@ -29,6 +29,7 @@ constexpr int kInputsBetweenButtonsOfARun = 150;
 constexpr int kLongestPauseInSteps = 16;
 constexpr float kStrongestTilt = 0.3f;
 constexpr const char* kWords[] = {"gibbon22", "marmoset", "", "x", "vqk", "%s%n'\"[;=", "十二月のさる"};
+constexpr int kInputsBeforeAnotherName = 120;
 /// It ends the tutorial for good, so it is pressed only when nothing else has helped.
 constexpr std::string_view kSkipButton = "m_skipBtn";
 constexpr int kInputsBeforeSkipping = 300;
@@ -97,7 +98,11 @@ void Monkey::act() {
 
 void Monkey::type(const Node& field) {
     const bool sensibly = !oneIn(5);
-    if (sensibly && field.getName() == "m_userName") return m_game.type(m_options.account);
+    if (sensibly && field.getName() == "m_userName") {
+        // It may have made the account itself, with a nonsense password. Then it takes to another name.
+        const int attempt = m_inputsHere / kInputsBeforeAnotherName;
+        return m_game.type(m_options.account + (attempt > 0 ? std::to_string(attempt) : ""));
+    }
     if (sensibly && field.getName() == "m_password") return m_game.type(LocalServer::kPassword);
     m_game.type(kWords[below(std::size(kWords))]);
 }
