@@ -2,20 +2,21 @@
 
 #include <algorithm>
 
+#include "engine/core/Easing.h"
+
 namespace engine {
 
 namespace {
 
 // The baker's contact sheets use the same curves.
 float bend(Timeline::Curve curve, float t) {
-    constexpr float kOvershoot = 1.7f;
     using enum Timeline::Curve;
     switch (curve) {
         case kLinear: return t;
-        case kSmooth: return t * t * (3 - 2 * t);
-        case kIn: return t * t;
-        case kOut: return t * (2 - t);
-        case kBack: return 1 + (t - 1) * (t - 1) * ((kOvershoot + 1) * (t - 1) + kOvershoot);
+        case kSmooth: return applyEase(Ease::kInOut, t);
+        case kIn: return applyEase(Ease::kIn, t);
+        case kOut: return applyEase(Ease::kOut, t);
+        case kBack: return applyEase(Ease::kBackOut, t);
         case kStep: return 0;
     }
     return t;

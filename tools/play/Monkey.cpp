@@ -170,7 +170,7 @@ void Monkey::look() {
     // These come and go also over a screen that holds the player fast.
     for (const char* passing : {"TextFloatLabelLayer", "NetworkConnectLayer"}) std::erase(screens, passing);
 
-    const int guideId = Player::getInstance()->getGuidID();
+    const int guideId = player().getGuidID();
     const bool tutorialMoved = std::exchange(m_guideId, guideId) != guideId;
     if (tutorialMoved) m_inputsFromHome = 0;
     if (tutorialMoved || screens != m_screens || isRunUnderWay()) {

@@ -37,7 +37,7 @@ constexpr const char* kPictureButtons[] = {"m_ensureBtn_0", "m_ButtonBgBtn", "C_
 constexpr const char* kEndPanel = "Z_guide3Layer";
 
 int guideId() {
-    return Player::getInstance()->getGuidID();
+    return player().getGuidID();
 }
 
 Failure stuck(const std::string& why) {

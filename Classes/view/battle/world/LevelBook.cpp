@@ -86,7 +86,7 @@ int bookMode() {
 bool followsTutorialList() {
     if (battle().getIsGuideRunning()) return true;
     if (!battle().getGuideMod() || battle().getBattleMod() != battlemode::kEndless) return false;
-    const int step = Player::getInstance()->getGuidID();
+    const int step = player().getGuidID();
     return step == guide::kTutorialBattle || step == guide::kStage6Continue;
 }
 

@@ -154,7 +154,7 @@ RefPtr<Node> LevelBook::getYhLadder(const std::string& name) const {
 
 std::string LevelBook::skeletonNameOf(const std::string& path) const {
     if (path != "PropPlaymates1") return refreshPathName(path);
-    const int level = std::clamp(Player::getInstance()->getAttributeScore(), 1, SpineLadder::kPlaymateCount);
+    const int level = std::clamp(player().getAttributeScore(), 1, SpineLadder::kPlaymateCount);
     return "PropPlaymates" + std::to_string(level);
 }
 

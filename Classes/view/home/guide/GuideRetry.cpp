@@ -8,7 +8,7 @@
 void guide::repeatStepIfUnanswered(engine::Node* target) {
     const GuideNodeLayer* overlay = GuideNodeLayer::current();
     if (!overlay || overlay->getTarget() != target) return;
-    target->listen(NetworkConnectLayer::kGaveUp, [target, step = Player::getInstance()->getGuidID()] {
+    target->listen(NetworkConnectLayer::kGaveUp, [target, step = player().getGuidID()] {
         GuideNodeLayer::advance(step + 1, step);
         GuideNodeLayer::showAt({step}, target);
     });

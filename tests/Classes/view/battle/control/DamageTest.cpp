@@ -70,7 +70,7 @@ TEST_F(DamageTest, AHitDownToZeroIsSurvivedButADrainIsNot) {
 }
 
 TEST_F(DamageTest, TheTutorialCostsNoHP) {
-    Player::getInstance()->setGuidID(guide::kTutorialBattle);
+    player().setGuidID(guide::kTutorialBattle);
     startRun();
     battle().beAtteck(tag::kFlyerBig);
     battle().beAtteck(attacker::kDrain);

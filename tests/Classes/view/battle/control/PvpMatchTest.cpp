@@ -23,10 +23,10 @@ protected:
     PvpMatch() {
         SrvGame::setServerAddress("127.0.0.1", listener.port());
         HttpHelper::setServerAddress(gameServer.address());
-        Player::getInstance()->setUserName("ada");
+        player().setUserName("ada");
         // Keeps the home scene from asking the game server for what a first visit needs, or for power.
-        Player::getInstance()->setHomeSceneCounter(5);
-        Player::getInstance()->setPower(100);
+        player().setHomeSceneCounter(5);
+        player().setPower(100);
         EXPECT_TRUE(battle().startPvpConnect({}));
         referee.emplace(listener.accept());
     }

@@ -269,7 +269,7 @@ TEST_F(LadderLayerTest, ANamedSetPausesTheRunOneFetchAheadAtItsTutorialStepOnly)
         newController();
         setStage();
         setCodes("2001", std::string("floor-empty-") + c.next);
-        Player::getInstance()->setGuidID(c.guideId);
+        player().setGuidID(c.guideId);
         openBattle();
         EXPECT_EQ(battleScene().isPaused(), c.pauses);
         EXPECT_EQ(battle().getGuideModPause(), c.pauses);

@@ -160,9 +160,9 @@ TEST_F(LevelBookTest, AFlaggedSetShowsItsHintsUntilThePlayerIsPastThem) {
     openIn(gamemode::kClimb);
     const int& announced = countEvents(battleevent::kHpPedal);
     for (const auto& [before, after, children] : {std::array{100, 105, 2}, {105, 105, 2}, {106, 106, 1}}) {
-        Player::getInstance()->setGuidID(before);
+        player().setGuidID(before);
         EXPECT_EQ(std::ssize(LevelHelper::getInstance()->getLadderSet(0)->getChildren()), children);
-        EXPECT_EQ(Player::getInstance()->getGuidID(), after);
+        EXPECT_EQ(player().getGuidID(), after);
     }
     EXPECT_FALSE(LevelHelper::getInstance()->getLadderSet(0));
     EXPECT_EQ(announced, 3);

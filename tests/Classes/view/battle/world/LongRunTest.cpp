@@ -13,8 +13,8 @@ using LongRunTest = WorldFixture;
 // Rushes through the shipped endless climb with every card going off, so that sets, bosses and missiles vanish while
 // delayed steps still point at them. It earns its keep under the address sanitizer.
 TEST_F(LongRunTest, NothingIsUsedAfterItsSetOrBossIsGone) {
-    Player::getInstance()->setAttributeScore(1);
-    Player::getInstance()->setAttributeAttack(1);
+    player().setAttributeScore(1);
+    player().setAttributeAttack(1);
     useShippedCourses();
     startRun();
     equipRed(card::kRedBeam, 2);

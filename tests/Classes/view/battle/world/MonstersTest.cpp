@@ -10,7 +10,7 @@ namespace {
 
 class MonstersTest : public WorldFixture {
 protected:
-    MonstersTest() { Player::getInstance()->setAttributeAttack(1); }
+    MonstersTest() { player().setAttributeAttack(1); }
     static int attack() { return AttributeInfo::getInstance()->getDescribeNum("attack", 1); }
 };
 

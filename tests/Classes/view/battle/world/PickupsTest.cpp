@@ -14,7 +14,7 @@ class PickupsTest : public WorldFixture {
 protected:
     PickupsTest() {
         // Layouts name the first playmate, and get the one of the player's level. Its looks do not matter.
-        Player::getInstance()->setAttributeScore(7);
+        player().setAttributeScore(7);
         for (const char* extension : {".json", ".atlas"}) {
             writeResource(std::string("PropPlaymates7") + extension,
                           Files::read(std::string("PropGold") + extension).value());
