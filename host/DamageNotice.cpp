@@ -12,8 +12,8 @@ namespace host {
 namespace {
 
 // A report starts with the kind of the thing and its name in quotes.
-constexpr std::string_view kInstalledKinds[] = {"table \"",  "layout \"", "skeleton \"",
-                                                "script \"", "sheet \"",  "font \""};
+constexpr std::string_view kInstalledKinds[] = {"table \"",         "layout \"", "skeleton \"", "script \"",
+                                                "ladder object \"", "sheet \"",  "font \""};
 constexpr std::string_view kSaveFileKind = "save file \"";
 
 }  // namespace

@@ -108,8 +108,8 @@ class DamageTest(unittest.TestCase):
 
 
 def is_in_sample(file):
-    """A skeleton's two files fail alike, and so do the members of a numbered family."""
+    """A few atlases stand for all, and one skeleton for each numbered family."""
     if file.suffix == ".atlas":
-        return file.stem == "Character1"
+        return file.stem in ("Character1", "PropGold", "guideLab_thorn")
     is_skeleton = (BUILD / "res" / file).with_suffix(".atlas").exists()
     return not (is_skeleton and file.stem[-1] in "023456789")

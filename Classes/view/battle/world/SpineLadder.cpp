@@ -164,7 +164,8 @@ void SpineLadder::resetData() {
 void SpineLadder::load(const std::string& name) {
     // The variants of a name share one pair of files.
     const std::string base = name.substr(0, name.find("__"));
-    if (!Function::isFileExist(base + ".atlas")) return;
+    // Half a pair is damage, which the loading reports.
+    if (!Function::isFileExist(base + ".atlas") && !Function::isFileExist(base + ".json")) return;
     if (auto data = SkeletonData::load(base)) m_skeletons[name] = std::move(data);
 }
 
