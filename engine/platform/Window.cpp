@@ -79,10 +79,11 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           static_cast<int>(size.width), static_cast<int>(size.height),
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* backend =
-        window ? SDL_CreateRenderer(window, -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC) : nullptr;
+    // SDL's own software renderer crashes on large turned pictures. Without a graphics card, Mesa's OpenGL serves.
+    const Uint32 flags = SDL_RENDERER_ACCELERATED | (options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* backend = window ? SDL_CreateRenderer(window, -1, flags) : nullptr;
     if (!backend) {
-        error = std::string("the window cannot be opened (") + SDL_GetError() + ")";
+        error = std::string("no OpenGL window can be opened (") + SDL_GetError() + ")";
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;

@@ -3,13 +3,11 @@
 #include <algorithm>
 
 #include "engine/scene/Node.h"
+#include "engine/scene/TimeTolerance.h"
 
 namespace engine::act {
 
 namespace {
-
-// Sixty steps of 1/60 s fall a hair short of one second in floating point.
-constexpr double kTimeTolerance = 1e-5;
 
 /// Takes time. `Effect` has begin(node), called before its first step, and apply(node, progress).
 template <typename Effect>

@@ -10,6 +10,7 @@
 #include "engine/scene/DrawList.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/TouchRouter.h"
+#include "engine/skeleton/SkeletonData.h"
 
 namespace engine {
 
@@ -38,6 +39,7 @@ Director::Director()
 
 Director::~Director() {
     endScene();
+    SkeletonData::purgeCache();
     Particles::purgeCache();
     Picture::forgetSheets();
     Texture::purgeUnused();

@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "engine/scene/Director.h"
+#include "engine/scene/TimeTolerance.h"
 
 namespace engine {
 
 namespace {
 
 constexpr std::string_view kTiltKey = "engine.tilt";
-// Six steps of 1/60 s must make an interval of 0.1 s.
-constexpr double kTimeTolerance = 1e-5;
 
 uint64_t currentStep() {
     return Director::exists() ? director().getStepCount() : 0;

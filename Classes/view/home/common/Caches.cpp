@@ -2,11 +2,9 @@
 
 #include "engine/render/Texture.h"
 #include "engine/scene/Particles.h"
-#include "engine/skeleton/SkeletonData.h"
 
 void purgeCaches() {
-    engine::SkeletonData::purgeCache();
     engine::Particles::purgeCache();
-    // Last, since the other two hold textures.
+    // Last, since the recipes hold textures.
     engine::Texture::purgeUnused();
 }
