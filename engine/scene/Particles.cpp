@@ -89,14 +89,18 @@ struct Particles::Particle {
 
 namespace {
 
-std::map<std::string, std::shared_ptr<const ParticleRecipe>, std::less<>> g_recipes;
+// Never destroyed, for the same reason as the skeleton cache: a director may purge it after main() returns.
+std::map<std::string, std::shared_ptr<const ParticleRecipe>, std::less<>>& recipes() {
+    static auto* cached = new std::map<std::string, std::shared_ptr<const ParticleRecipe>, std::less<>>;
+    return *cached;
+}
 
 std::shared_ptr<const ParticleRecipe> recipeFor(std::string_view file) {
-    if (const auto found = g_recipes.find(file); found != g_recipes.end()) return found->second;
+    if (const auto found = recipes().find(file); found != recipes().end()) return found->second;
     const auto plist = Plist::load("particle system", file);
     if (!plist) return nullptr;
     auto recipe = std::make_shared<const ParticleRecipe>(*plist);
-    if (recipe->picture) return g_recipes[std::string(file)] = recipe;
+    if (recipe->picture) return recipes()[std::string(file)] = recipe;
     reportMissing("particle system", file, "its picture does not load");
     return nullptr;
 }
@@ -112,7 +116,7 @@ Particles::Particles(std::string_view plist) : m_recipe(recipeFor(plist)) {
 Particles::~Particles() = default;
 
 void Particles::purgeCache() {
-    g_recipes.clear();
+    recipes().clear();
 }
 
 int Particles::countParticles() const {

@@ -27,9 +27,10 @@ constexpr double kLargestNumber = 1e6;
 constexpr std::array<std::string_view, 6> kChannelNames{"x", "y", "rotation", "scaleX", "scaleY", "alpha"};
 constexpr std::array<std::string_view, 6> kCurveNames{"linear", "smooth", "in", "out", "back", "step"};
 
+// Never destroyed: a director that outlives main() (a static test fixture) still purges it while it goes.
 std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>>& cache() {
-    static std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> skeletons;
-    return skeletons;
+    static auto* skeletons = new std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>>;
+    return *skeletons;
 }
 
 rapidjson::Document readDocument(std::string_view text) {
