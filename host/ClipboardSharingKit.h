@@ -10,9 +10,6 @@ public:
     void setPlatformConfig(Platform /*platform*/, const Dictionary& /*config*/) override {}
 
     void showShareMenu(const Menu& menu, const Dictionary& content, ResultHandler onResult) override;
-    /// Adds what became of the last share, since no menu has shown it.
+    /// Shows the result of a share in the player's words.
     void toast(const std::string& text) override;
-
-private:
-    bool m_copied = false;
 };

@@ -219,6 +219,6 @@ TEST_F(DialogsTest, SharingLeavesTheRewardOpenAndSaysWhereTheLinkWent) {
     wait(0.5f);
     press("m_shareBtn");
     shot("shared");
-    EXPECT_THAT(textOf("toastLab"), testing::StartsWith("分享成功\nLink copied"));
+    EXPECT_EQ(textOf("toastLab"), "Link copied to clipboard");
     EXPECT_TRUE(shown("m_continueBtn"));
 }
