@@ -125,16 +125,20 @@ TEST_F(ContactTest, TheExitSpringOutsidePinballIsALadderWithoutACombo) {
     EXPECT_EQ(battle().getGameMod(), gamemode::kClimb);
 }
 
-TEST_F(ContactTest, AMissileCostsItsDamageOnceWhicheverBodyCameFirst) {
-    startRun();
-    parkHero();
-    addBody(tag::kProjectile, category::kMonster, category::kHero, hero().getPosition(), {40, 180});
-    step(3);
-    EXPECT_EQ(battle().getHeroHP(), kFullHP - 50);
+TEST_F(ContactTest, AMissileOrTheDeerCostsItsDamageOnceWhicheverBodyCameFirst) {
+    for (const int attacker : {tag::kProjectile, tag::kBossDeer}) {
+        SCOPED_TRACE(attacker);
+        startRun();
+        parkHero();
+        addBody(attacker, category::kMonster, category::kHero, hero().getPosition(), {40, 180});
+        step(3);
+        EXPECT_EQ(battle().getHeroHP(), kFullHP - 50);
 
-    hero().setHeroScale(1);
-    step();
-    EXPECT_EQ(battle().getHeroHP(), 0);
+        hero().setHeroScale(1);
+        step();
+        EXPECT_EQ(battle().getHeroHP(), 0);
+        battle().reset();
+    }
 }
 
 TEST_F(ContactTest, ACardAttackKillsMonstersAndLeavesSoulstones) {
