@@ -190,4 +190,22 @@ TEST_F(PickupsTest, FireworksScatterCoinsThatSparkleWhereTheyAreTaken) {
     EXPECT_LT(distance(pattern->getChildByTag(tag::kNone)->getWorldPosition(), place), 5);
 }
 
+TEST_F(PickupsTest, FireworksCoinsArePaidWithoutASparkleWhoseFilesAreDamaged) {
+    writeResource("yh.json", R"({"yh": [{"x": 0, "y": 0, "path": "PropGold"}]})");
+    writeResource("coineffect.json", "{");
+    writeResource("coineffect.atlas", "");
+    SkeletonData::purgeCache();
+    climbAmong({});
+    BattleScene::notify({.type = HeroNtf::kMissile, .code = card::kBlueFireworks, .heroY = 100});
+    wait(0.2f);
+    const auto coins = allTagged(&ladders(), tag::kBombCoin);
+    ASSERT_EQ(coins.size(), 1u);
+    const Node* pattern = coins[0]->getParent();
+
+    parkHero(coins[0]->toWorld({0, 0}));
+    step(2);
+    EXPECT_EQ(battle().getCoinSliver(), 10);
+    EXPECT_FALSE(pattern->getChildByTag(tag::kNone));
+}
+
 }  // namespace
