@@ -187,7 +187,8 @@ bool MyUIHelper::isWeekFirst() {
 }
 
 std::string MyUIHelper::timeConvert(std::int64_t unixTime) {
-    const std::int64_t left = unixTime - Function::getCurrTime();
+    // A list fetched earlier can hold a mail whose time has run out since.
+    const std::int64_t left = std::max<std::int64_t>(unixTime - Function::getCurrTime(), 0);
     const std::int64_t days = left / kSecondsPerDay;
     const std::int64_t hours = left % kSecondsPerDay / kSecondsPerHour;
     return fillNumbers(text("removeTime"), {static_cast<double>(days), static_cast<double>(hours)});

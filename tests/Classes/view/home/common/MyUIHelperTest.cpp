@@ -137,6 +137,7 @@ TEST_F(MyUIHelperTest, TheKitsCallbacksLogOnlyWhatSucceeded) {
 TEST_F(MyUIHelperTest, TimesAreToldAsWhatIsLeftOrAsALocalDate) {
     writeResource(StringInfo::kFile, R"({"removeTime": "%d d %d h %s"})");
     EXPECT_EQ(MyUIHelper::timeConvert(kStartTime + (2 * 24 + 5) * 3600 + 3599), "2 d 5 h %s");
+    EXPECT_EQ(MyUIHelper::timeConvert(kStartTime - 90000), "0 d 0 h %s");
     std::tm local{.tm_sec = 7, .tm_min = 5, .tm_hour = 13, .tm_mday = 3, .tm_mon = 0, .tm_year = 127, .tm_isdst = -1};
     EXPECT_EQ(MyUIHelper::timeConvert2(std::mktime(&local)), "1/3 13:5 7");
 
