@@ -21,9 +21,10 @@ constexpr Moment kLongestWaitForResults = 3500ms;
 constexpr Moment kShortestRelayGap = 500ms;
 constexpr Moment kLongestRelayGap = 1500ms;
 
-/// The body's text form has no escapes.
+/// The body's text form has no escapes, and its reader takes a comma at the end of a value for the line's own.
 std::string sendable(std::string name) {
     std::erase_if(name, [](unsigned char letter) { return letter < ' ' || letter == ':' || letter == '"'; });
+    while (name.ends_with(',')) name.pop_back();
     return name.empty() ? "Climber" : name;
 }
 

@@ -197,7 +197,8 @@ TEST_F(Refereeing, APeerThatSendsRubbishOrNothingIsDroppedAndItsRivalWins) {
 }
 
 TEST_F(Refereeing, NoNicknameSpoilsTheMessageThatNamesTheOpponent) {
-    const std::pair<const char*, const char*> names[] = {{",", ""}, {"\":", "Climber"}, {"},{; //", "},{; //"}};
+    const std::pair<const char*, const char*> names[] = {
+        {",", "Climber"}, {"\":", "Climber"}, {"Hi,,", "Hi"}, {"},{; //", "},{; //"}};
     for (int round = 0; const auto& [nickname, shown] : names) {
         const std::string name = "odd" + std::to_string(++round);
         pay(name, nickname);
