@@ -26,6 +26,7 @@
 #include "server/model/NumberList.h"
 #include "server/rules/Ranks.h"
 #include "server/rules/Router.h"
+#include "tool/PvpProtocol.h"
 
 namespace server {
 namespace {
@@ -78,6 +79,8 @@ void createRole(Call& call, const CreateRole_Req& req, CreateRole_Ack&) {
     require(call.me.nickname.empty() || call.me.guideId == kFirstGuideId, "You already have a nickname");
     require(kNicknameWidth.contains(displayWidth(req.nickname())), "A nickname has 1 to 12 letters");
     require(req.nickname().find_first_not_of(' ') != std::string::npos, "A nickname cannot be blank");
+    // A rival of that name is taken for the computer, and shown under a made-up one.
+    require(req.nickname() != pvp::kComputerName, "That nickname is the computer's");
     call.me.nickname = req.nickname();
     call.me.guideId = kFirstGuideId;
     call.me.settings.playMode = kTiltControl;
