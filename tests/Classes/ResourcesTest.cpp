@@ -5,6 +5,7 @@
 #include "engine/scene/Particles.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Layout.h"
+#include "model/GameEnums.h"
 #include "tests/support/GameTest.h"
 #include "util/BuddyInfo.h"
 
@@ -105,11 +106,77 @@ TEST_F(ResourcesTest, EffectsThatNothingRemovesEndInvisible) {
         {"LadderOnce_Medium1", "EffectIn"},
         {"LadderOnce_short2", "EffectIn"},
         {"LadderBroken_Medium3", "EffectIn"},
+        // The summon show never hides its egg again.
+        {"summonegg1", "EffectIn"},
+        {"summonegg2", "EffectIn"},
+        {"summonegg3", "EffectIn"},
+        {"summonegg4", "EffectIn"},
     };
     for (const auto& [name, animation] : effects) {
         SkeletonNode* node = scene().add(SkeletonNode::playing(name, animation));
         wait(node->getDuration(animation) + 0.1f);
         EXPECT_FALSE(showsAnything(*node, *SkeletonData::load(name))) << name;
+    }
+}
+
+TEST_F(ResourcesTest, AnimationsThatTheGameWaitsForLastAsLongAsItCanWait) {
+    struct Span {
+        std::string skeleton;
+        const char* animation;
+        float shortest;
+        float longest;
+    };
+    std::vector<Span> spans = {
+        {"scenechange", "EffectIn", 0.1f, 3.5f},
+        {"PropBlackhole1", "EffectIn", 0.1f, 3.5f},
+        {"ItemLightBG", "EffectIn", 3.01f, 4},
+        // The deer charges for 4 s; its attack must be over by then.
+        {"Deer", "BossAttack1", 0.1f, 3.99f},
+    };
+    for (int number = 1; number <= role::kCount; ++number) {
+        const std::string climber = "Character" + std::to_string(number);
+        // The climber stands still for both at every bounce.
+        spans.push_back({climber, "JumpLand", 0.04f, 0.1f});
+        spans.push_back({climber, "JumpReady", 0.04f, 0.1f});
+        spans.push_back({climber, "JumpDeath1", 0.4f, 0.6f});
+        spans.push_back({climber, "JumpAgainSuspend", 0.2f, 0.4f});
+    }
+    for (const char* boss : {"Deer", "Mecha", "Fiend"}) {
+        // A boss's next attack waits for the end of the last.
+        for (const char* attack : {"BossAttack1", "BossAttack2", "BossAttack3"})
+            spans.push_back({boss, attack, 0.5f, 5});
+    }
+    for (const auto& [skeleton, animation, shortest, longest] : spans) {
+        const float seconds = SkeletonNode::create(skeleton)->getDuration(animation);
+        EXPECT_GE(seconds, shortest) << skeleton << ' ' << animation;
+        EXPECT_LE(seconds, longest) << skeleton << ' ' << animation;
+    }
+    // The summon show ends when the glow does, a while after the egg has opened.
+    const float glow = SkeletonNode::create("eggeffect")->getDuration("EffectIn");
+    for (const char* egg : {"summonegg1", "summonegg2", "summonegg3", "summonegg4"}) {
+        EXPECT_NEAR(glow - SkeletonNode::create(egg)->getDuration("EffectIn"), 1.83f, 0.3f) << egg;
+    }
+}
+
+TEST_F(ResourcesTest, SceneryPicturesHaveTheSizesThatTheBackdropLaysOut) {
+    for (const std::string scenery : {"Scene1", "Scene2", "Scene3", "SceneBonus"}) {
+        ASSERT_TRUE(Picture::addSheet(scenery + ".plist")) << scenery;
+        // Drawn at twice their size, the tiles of a plane stack into a column as wide as the window.
+        for (const char* tile : {"_Layer1_1", "_Layer1_2", "_Layer1_3", "_Layer3_1", "_Layer3_2"}) {
+            EXPECT_EQ(Picture::frame(scenery + tile + ".png").size(), Size(320, 480)) << scenery << tile;
+        }
+        if (scenery != "SceneBonus") {
+            EXPECT_EQ(Picture::frame(scenery + "_Layer1_4.png").size(), Size(320, 240)) << scenery;
+        }
+        const Size still = Picture::file(scenery + "_BG.jpg").size();
+        EXPECT_EQ(still.width, 320) << scenery;
+        EXPECT_GE(still.height, 480) << scenery;
+    }
+    for (const char* wall : {"PropWall_1.png", "PropWall_2.png", "PropWall_3.png"}) {
+        // Rows of wall lie 134 apart, and each overlaps the next a little to hide the seam.
+        const Size size = Picture::file(wall).size();
+        EXPECT_GE(size.height, 134) << wall;
+        EXPECT_LE(size.height, 150) << wall;
     }
 }
 
