@@ -104,7 +104,13 @@ TEST_F(ResourcesTest, EffectsThatNothingRemovesEndInvisible) {
         {"scenechange", "EffectIn"},
         {"PropBlackhole1", "EffectIn"},
         {"LadderOnce_Medium1", "EffectIn"},
+        {"LadderOnce_Medium2", "EffectIn"},
+        {"LadderOnce_Medium3", "EffectIn"},
+        {"LadderOnce_short1", "EffectIn"},
         {"LadderOnce_short2", "EffectIn"},
+        {"LadderOnce_short3", "EffectIn"},
+        {"LadderBroken_Medium1", "EffectIn"},
+        {"LadderBroken_Medium2", "EffectIn"},
         {"LadderBroken_Medium3", "EffectIn"},
         // The summon show never hides its egg again.
         {"summonegg1", "EffectIn"},
