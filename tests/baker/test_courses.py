@@ -5,17 +5,17 @@ from pathlib import Path
 
 from baker.courses.courses import Courses, read_sources
 from baker.job import SourceError
-from baker.kinds import battle_tables
+from baker.kinds import battle_tables, home_tables
 
 CONTENT = Path(__file__).resolve().parents[2] / "content"
 SOURCES = read_sources(CONTENT)
 LADDERS = "100 long 320; 330 long 320; 560 long 320; 790 long 320; 1020 long 320"
 
 
-def with_set(rows, use=""):
+def with_set(rows, use="", name="trial"):
     """The shipped courses and a set that a list of its own uses."""
-    text = f"set trial {use}\n" + "".join(f"  {row}\n" for row in rows.split("; "))
-    return Courses(SOURCES | {"sets/trial.txt": text, "lists-trial.txt": "list 1\n  trial trial'\n"})
+    text = f"set {name} {use}\n" + "".join(f"  {row}\n" for row in rows.split("; "))
+    return Courses(SOURCES | {"sets/trial.txt": text, "lists-trial.txt": f"list 1\n  {name} {name}'\n"})
 
 
 def entries(courses, name):
@@ -47,6 +47,8 @@ class CoursesTest(unittest.TestCase):
                 with_set(rows).check()
         with self.assertRaisesRegex(SourceError, "no time to change walls"):
             with_set("400 thorn 110; 600 thorn 530", "wall").check()
+        with self.assertRaisesRegex(SourceError, "SS sets hold thorns"):
+            with_set(LADDERS + "; 650 red 320", "arena", "SS9").check()
 
     def test_programs_that_would_hang_or_cheat_are_refused(self):
         cases = [
@@ -67,6 +69,11 @@ class CoursesTest(unittest.TestCase):
             ("missiles.txt", "..x.. .x.x.", "xx... .x.x.", "no free lane"),
             ("bosses.txt", "thorns@2 charge@3", "charge@3 thorns@2", "ends its turn"),
             ("bosses.txt", "rocks@0 : x....", "rocks@0", "go together"),
+            ("bosses.txt", "  laser@4\n", "  : x....\n", "stalls the boss"),
+            ("lists.txt", "r0111 camp1 r0121 camp2", "r0111 hop1 r0121 hop2", "medicine between"),
+            ("stages.txt", "12x(Ma1 Ma2 Ma3' Ma4 Ma5)", "70x(Ma1 Ma2 Ma3' Ma4 Ma5)", "63 sets at most"),
+            ("stages.txt", "score=14000,17000", "score=9000,17000", "scores above 10000"),
+            ("sets/basics.txt", "  260  long 320\n  490", "  260  long 320, star 500\n  490", "can be had"),
         ]
         for name, old, new, reason in cases:
             with self.subTest(new), self.assertRaisesRegex(SourceError, reason):
@@ -103,7 +110,35 @@ class CoursesTest(unittest.TestCase):
             ('"damage"', '"Damage"', "reads 'damage'"),
             ('"4": 6017', '"4": 6001', "item 4"),
             ('"3011": 14', '"3011": 99', "below 99"),
+            ('"var1": 9}', '"var1": 18}', "'damage' is unknown or out of range"),
         ]
         for old, new, reason in cases:
             with self.subTest(new), self.assertRaisesRegex(SourceError, reason):
                 battle_tables.check(*(text.replace(old, new, 1) for text in job.arguments))
+
+    def test_home_tables_that_would_read_as_nothing_or_show_wrongly_are_refused(self):
+        (job,) = home_tables.plan(CONTENT)
+        texts = dict(zip(home_tables.TABLES, job.arguments))
+        cases = [
+            ("ROLE_INFO", '"magnetExtra": 5.0', '"magnetExtra": 0', "magnet and shield"),
+            ("ROLE_INFO", '"HPExtra": 130', '"HPExtra": 430', "outside"),
+            ("ROLE_INFO", '"HPExtra": 130', '"HPextra": 130', "needs exactly"),
+            ("ROLE_INFO", '"levelMax": 15', '"levelMax": 16', "levels 1 to levelMax"),
+            ("ROLE_INFO", '"upgradeCost": 200', '"upgradeCost": 200.0', "without a point"),
+            ("ROLE_INFO", '"Magnet %.1f s"', '"Magnet %d s"', "1 float"),
+            ("ROLE_INFO", '"Coins +%.0f%%"', '"Coins +%.0f%"', "1 float"),
+            ("ATTRIBUTE_INFO", "with %d extra HP", "with %d or %d extra HP", "one %d"),
+            ("STRING_INFO", '"%d d %d h left"', '"%d days left"', "removeTime"),
+            ("STRING_INFO_1", '"6003"', '"6009"', "6003"),
+            ("NICKNAME_INFO", "Sunny Hop,", "Sunny Hop the Great,", "1 to 12 wide"),
+            ("NICKNAME_INFO", '"Pipsqueak,', '",Pipsqueak,', "between its commas"),
+            ("ACTIVE_INFO", '"layer": 9', '"layer": 10', "layer is 1 to 9"),
+            ("ACTIVE_INFO", '"reward": 15, "layer": 9', '"reward": [15], "layer": 9', "array"),
+            ("LOTTERY_INFO", '"10": {"itemId": 105', '"10": {"itemId": 102', "rank score"),
+            ("SHOP_INFO", '"power"', '"diamond"', "nothing sells diamonds"),
+            ("JUMP_JUMP", '"JumpCoin": 1400', '"JumpCoin": 14', "JumpCoin"),
+        ]
+        for table, old, new, reason in cases:
+            with self.subTest(new), self.assertRaisesRegex(SourceError, reason):
+                self.assertIn(old, texts[table])
+                home_tables.check(*(texts | {table: texts[table].replace(old, new, 1)}).values())

@@ -90,6 +90,7 @@ def read_bosses(blocks):
 def _read_turn(line, attacks):
     step_text, _, volley_text = line.text.partition(":")
     steps = [word.partition("@")[::2] for word in step_text.split()]
+    line.require(steps, "a turn without an attack stalls the boss")
     for attack, lane in steps:
         line.require(attack in attacks, f"this boss knows {', '.join(attacks)}, not '{attack}'")
         line.require(0 <= line.number(lane) < LANES, f"there is no lane {lane}")

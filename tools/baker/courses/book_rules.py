@@ -3,6 +3,7 @@
 import re
 
 from ..job import SourceError
+from .attacks import TURNS
 from .book import TUTORIAL, VARIANTS
 from .climbing import check_start
 
@@ -13,6 +14,7 @@ END = "END"
 MARKER_LENGTH = 8
 BOSS_OF_SCENERY = {1: "fiend", 2: "deer", 3: "mecha"}
 STARTING_HOOKS = ("G002", "G014", "G031", "G055")  # Their tutorial pictures start the run.
+RUNS_BETWEEN_CAMPS = 2  # The hero loses 1 HP a second, and only the sets hold medicine.
 SETS_OF_MODE = {ENDLESS: "climb", WALL_MODE: "wall", MISSILE_MODE: "flight", REWARD_MODE: "flight", BOSS_MODE: "arena"}
 
 
@@ -27,6 +29,9 @@ class BookRules:
             ladder_set.require(len(name) >= 2 and len(name) != MARKER_LENGTH, "a name has 2 or more letters, never 8")
             ladder_set.require(name[4:5] != "Y" and "-" not in name, "a name has no '-', and no Y as fifth letter")
             ladder_set.require(not name.startswith("SS") or ladder_set.use == "arena", "SS names are the deer's")
+            ladder_set.require(not name.startswith("SS") or ladder_set.count("thorn"), "the deer's SS sets hold thorns")
+            uses_end = ladder_set.use != "finish" or not ladder_set.with_role("monster", "prop")
+            ladder_set.require(uses_end, "the stage is won as a finish set comes in: nothing in it can be had")
         self._check_openings()
         self._check_endless(self._list(ENDLESS))
         self._check_tutorial(self._list(TUTORIAL))
@@ -56,6 +61,7 @@ class BookRules:
     def _check_mode_list(self, mode, key, asker=None):
         codes = self._list(key, asker)
         codes.require(codes.codes, "it is empty")
+        codes.require(mode != BOSS_MODE or len(codes.codes) < TURNS, f"a boss has scripts for {TURNS - 1} sets at most")
         for name in codes.codes:
             ladder_set = self._set(codes, name, SETS_OF_MODE[mode])
             codes.require(not ladder_set.with_role("spring"), f"the springs of {name} would cut the list short")
@@ -78,7 +84,7 @@ class BookRules:
             pinball.require(self._set(pinball, name, "climb").count("spring-exit"), f"{name} has no exit spring")
 
     def _check_endless(self, endless):
-        codes, scenery, last_set = endless.codes, 1, None
+        codes, scenery, last_set, runs, friends = endless.codes, 1, None, 0, 0
         chapters = "".join(code[0] for code in codes if code[0] in "ABCD")
         endless.require(chapters == "ABCD" and codes[0][0] == "A", "one code each begins with A (first), B, C and D")
         endless.require(codes[-1] in self._book.sets, "it must end with a plain set")
@@ -90,16 +96,20 @@ class BookRules:
                 scenery = int(code[1]) if code[1:] in ("1", "2", "3") else scenery
             elif code[0] == "r":
                 self._check_group(endless, ENDLESS, code[3:])
-                last_set = None
+                last_set, runs = None, runs + 1
+                endless.require(runs <= RUNS_BETWEEN_CAMPS, f"{code}: the hero needs medicine between the random runs")
             elif code[0] == "S":
                 self._check_mode_list(BOSS_MODE, BOSS_MODE + code[1:], endless)
                 self._check_boss(endless, BOSS_MODE + code[1:], scenery, last_set)
                 endless.require(following == "QQ", f"{code} needs QQ after it, for a boss that outlasts its list")
             else:
                 last_set = self._plain_set(endless, code, "climb", "gate")
+                runs = 0 if last_set.count("medicine") else runs
+                friends += last_set.count("friend")
                 for neighbour in (code, following) if last_set.use == "gate" else ():
                     self._check_group(endless, WALL_MODE, neighbour[1:3])
                     self._check_group(endless, MISSILE_MODE, neighbour[1:3])
+        endless.require(friends, "a friend who has been passed stands on a friend ladder of the main list")
 
     def _check_group(self, asker, mode, group):
         for variant in VARIANTS:
@@ -126,7 +136,7 @@ class BookRules:
         sets = [self._plain_set(codes, names[0], "start")]
         check_start(sets[0])
         self._walk_stage(stage, codes, names[1:-2], scenery, sets)
-        sets.append(self._plain_set(codes, names[-2], "finish"))
+        self._plain_set(codes, names[-2], "finish")
         waves = sum(self._rains[code[2:]].waves for code in names if code[:2] == "WW" and code[2:] in self._rains)
         stage.check_supplies(sets, waves)
 
@@ -138,6 +148,7 @@ class BookRules:
                 self._check_boss(codes, code[2:], scenery, sets[-1])
                 fight = "".join(name[0] for name in names)
                 codes.require(re.fullmatch("S[SM]+", fight), "a boss's marker is followed by an S set, then M sets")
+                codes.require(len(names) < TURNS, f"a boss has scripts for {TURNS - 1} sets at most")
                 sets += [self._set(codes, name, "arena") for name in names]
                 codes.require(all(each.count("red") for each in sets[-len(names) :]), "an arena needs a red soulstone")
                 return

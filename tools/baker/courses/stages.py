@@ -22,6 +22,7 @@ LIMITS = (
     "limitMonster",
 )
 STAR_PICTURE = "UI_condition_get.png"
+LEAST_SCORE = 10000  # A win adds 150 points for each HP left, so a lower limit gives its stars for nothing.
 
 
 @dataclass
@@ -62,7 +63,7 @@ class Stage:
             self.block.require(limit > two > three > 0, "times go down from the limit to three stars")
             return {"limitTime1": limit, "limitTime2": two, "limitTime3": three}
         scores = self.block.numbers("score", 1 if self.goal in ("missiles", "monsters") else 2)
-        self.block.require(scores[0] <= scores[-1], "three stars need the higher score")
+        self.block.require(LEAST_SCORE < scores[0] <= scores[-1], f"scores above {LEAST_SCORE}, the higher for three")
         counted = {
             "stars": ["limitReward"],
             "monsters": ["limitMonster"],
@@ -85,7 +86,7 @@ class Stage:
         return first.format(self.count) if "{}" in first else first, f"Score {limits['limitScore3']:,}"
 
     def check_supplies(self, sets, waves):
-        """The course holds what the goal asks for."""
+        """The course holds what the goal asks for, before its finish set, which is never climbed."""
         supply = {
             "stars": sum(each.count("star") for each in sets),
             "missiles": waves,
@@ -108,6 +109,7 @@ def read_stages(blocks):
         block.require(written == str(number), f"stage {number} comes next")
         block.require(goal in TYPES, f"'{goal}' is no goal")
         stage = Stage(number, goal, block)
+        stage.level_info()  # Checks the limits.
         block.require(bool(stage.gate) == (number in GATES), f"gate= belongs to the stages {GATES}")
         most = number - 1 if number == GATES[0] else 3 * (number - 1)  # The tutorial is only sure of one star a stage.
         block.require(stage.gate <= most, f"a player may have only {most} stars by then")

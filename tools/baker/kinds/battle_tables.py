@@ -12,7 +12,8 @@ CARDS_THAT_ACT = {
     BLUE: {*range(5201, 5205), *range(5208, 5213), 5233},
 }
 TUTORIAL_BUDDIES = {"5008": RED, "5001": YELLOW, "5009": BLUE}
-SKILL_VALUES = {"damage": range(1, 37), "time": range(1, 60), "percent": range(1, 1000), "bursts": range(10, 11)}
+# A boss has 9 HP a level, so more than 9 would end a fight at one blow.
+SKILL_VALUES = {"damage": range(1, 10), "time": range(1, 60), "percent": range(1, 1000), "bursts": range(10, 11)}
 ITEM_SLOTS = {
     range(6001, 6005): (2, 5, 7, 8, 9),
     range(6005, 6009): (3, 6, 10, 11, 12),
