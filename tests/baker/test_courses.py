@@ -40,6 +40,7 @@ class CoursesTest(unittest.TestCase):
             ("no other spring", LADDERS + "; 450 springUR 100; 690 spring-exit 100"),
             ("must start between", LADDERS + "; 450 slideL1 560"),
             ("no other set has any", LADDERS + "; 680 hole 100"),
+            ("into the dangers of the set above", LADDERS + "; 400 trampoline 200"),
             ("trial.txt:7: 'ladder' is no object", LADDERS + "; 450 ladder 100"),
         ]
         for reason, rows in cases:
@@ -111,6 +112,8 @@ class CoursesTest(unittest.TestCase):
             ('"4": 6017', '"4": 6001', "item 4"),
             ('"3011": 14', '"3011": 99', "below 99"),
             ('"var1": 9}', '"var1": 18}', "'damage' is unknown or out of range"),
+            ('"4": 6017', '"4": 6017.0', "without a point"),
+            ("gold +%d%%", "gold +%d%", "%% for a %"),
         ]
         for old, new, reason in cases:
             with self.subTest(new), self.assertRaisesRegex(SourceError, reason):

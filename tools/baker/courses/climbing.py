@@ -8,6 +8,7 @@ from .sets import HEIGHT, WIDTH, spring_flight
 GRAVITY = 2000
 JUMP = 342
 STICKY_JUMP = 168
+TRAMPOLINE_JUMP = 1156
 MAX_GAP = 280
 MAX_STICKY_GAP = 135
 STEERING = 420  # px/s; a full tilt gives about 600.
@@ -18,6 +19,7 @@ SCROLL_LINE = 480  # The hero never gets higher on the screen, and the next set 
 TALL_SCROLL_LINE = 720  # The same in a very tall window.
 BOUNCE_HEIGHT = 425  # From a ladder to the hero's head at the top of his jump.
 BOUNCE_WIDTH = 76  # The hero with a margin on each side.
+DANGER_FLOOR = BOUNCE_HEIGHT - 100  # No danger stands lower in a set, as a bounce from the set below reaches there.
 PATROL_START = range(60, 501)
 WALLS = (110, 530)
 WALL_CROSSING = 420  # What scrolls by while the hero changes walls.
@@ -30,6 +32,9 @@ def check_set(ladder_set):
     _check_places(ladder_set)
     _check_springs(ladder_set)
     _check_holes(ladder_set)
+    for trampoline in (item for item in ladder_set.items if item.kind.word == "trampoline"):
+        reach = trampoline.y + TRAMPOLINE_JUMP + BOUNCE_HEIGHT - JUMP - HEIGHT
+        ladder_set.require(reach < DANGER_FLOOR, f"the {trampoline} throws the hero into the dangers of the set above")
     if ladder_set.use == "wall":
         _check_wall_run(ladder_set)
     elif ladder_set.use != "flight":
@@ -117,7 +122,7 @@ def _check_safe_bounces(ladder_set):
     ladders = [item for item in ladder_set.with_role(*FOOTHOLDS) if not item.kind.across]
     for danger in ladder_set.with_role("monster", "hazard", "block"):
         left, right, bottom, top = _swept(danger)
-        ladder_set.require(bottom >= BOUNCE_HEIGHT - 100, f"the {danger} hangs over the ladders of the set below")
+        ladder_set.require(bottom >= DANGER_FLOOR, f"the {danger} hangs over the ladders of the set below")
         for ladder in ladders if not danger.kind.across else ():
             above = left - BOUNCE_WIDTH / 2 < ladder.x < right + BOUNCE_WIDTH / 2
             in_reach = top > ladder.y and bottom < ladder.y + BOUNCE_HEIGHT

@@ -3,6 +3,7 @@
 import json
 
 from ..job import Job, SourceError
+from .home_tables import check_numbers, format_fields
 
 TABLES = ("BUDDY_INFO_T", "BATTLE_BUDDY_INFO", "BATTLE_ITEM_INFO", "HP_DISTANCE", "MONSTER_STAR_INFO")
 RED, YELLOW, BLUE = 1, 2, 3
@@ -24,6 +25,7 @@ ITEM_SLOTS = {
 FULL_METER = 99
 METER_MONSTERS = range(3011, 3020)
 BUDDY_LEVELS = range(1, 6)
+SKILL_VARIABLES = {"var1", "var2"}  # The only numbers that the game reads as floats here.
 
 
 def plan(content):
@@ -33,7 +35,10 @@ def plan(content):
 
 
 def check(*texts):
-    buddies, cards, items, distances, stars = map(json.loads, texts)
+    tables = dict(zip(TABLES, map(json.loads, texts)))
+    for name, table in tables.items():
+        check_numbers(name, table, "", SKILL_VARIABLES)
+    buddies, cards, items, distances, stars = tables.values()
     _check_buddies(buddies, cards)
     for slot, numbers in ITEM_SLOTS.items():
         for number in numbers:
@@ -75,7 +80,8 @@ def _check_skill(number, buddy):
 
     skill = buddy.get("skillLevel", {})
     count = skill.get("num")
-    require(count in (1, 2) and buddy.get("skillName", "").count("%d") == count, "skillName needs a %d for each value")
+    fields = format_fields(buddy.get("skillName", ""))
+    require(count in (1, 2) and fields == ["%d"] * count, "skillName needs a %d for each value, and %% for a %")
     types = [skill.get(f"type{index + 1}") for index in range(count)]
     needed = {RED: "damage", YELLOW: "time"}.get(buddy["color"], types[0])
     require(needed in types, f"its card reads '{needed}'")

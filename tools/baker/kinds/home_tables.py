@@ -50,14 +50,15 @@ def plan(content):
 def check(*texts):
     tables = dict(zip(TABLES, map(json.loads, texts)))
     for name, table in tables.items():
-        _check_numbers(name, table, "")
+        check_numbers(name, table, "")
     for name, attribute in tables["ATTRIBUTE_INFO"].items():
-        fields = _fields(attribute.get("describeStr", ""))
+        fields = format_fields(attribute.get("describeStr", ""))
         _require(fields == ["%d"], "ATTRIBUTE_INFO", f"{name}: describeStr has one %d")
         levels = {str(level) for level in range(1, attribute.get("maxLevel", 0) + 1)}
         _require(levels and set(attribute.get("level", {})) == levels, "ATTRIBUTE_INFO", f"{name}: levels 1 to max")
     _check_roles(tables["ROLE_INFO"], tables["ATTRIBUTE_INFO"]["HP"])
-    _require(_fields(tables["STRING_INFO"].get("removeTime", "")) == ["%d", "%d"], "STRING_INFO", "removeTime: %d %d")
+    days_and_hours = format_fields(tables["STRING_INFO"].get("removeTime", "")) == ["%d", "%d"]
+    _require(days_and_hours, "STRING_INFO", "removeTime takes two %d: the days and the hours")
     missing = [tip for tip in TIPS if not tables["STRING_INFO_1"].get(str(tip))]
     _require(not missing, "STRING_INFO_1", f"the cards ask for the tips {missing}")
     for name in _comma_text(tables["NICKNAME_INFO"].get("nickNameStr", ""), "NICKNAME_INFO"):
@@ -79,18 +80,18 @@ def _require(condition, table, reason):
         raise SourceError(f"tables/{table}.json", reason)
 
 
-def _fields(text):
+def format_fields(text):
     return [field for field in FORMAT.findall(text) if field != "%%"]
 
 
-def _check_numbers(table, value, path):
+def check_numbers(table, value, path, floats=FLOAT_MEMBERS):
     """Objects keyed by name or number, never arrays; an int the game reads is written without a point."""
     _require(not isinstance(value, list), table, f"{path or 'the root'} is an array, which the game cannot look into")
     if isinstance(value, dict):
         for key, member in value.items():
-            _check_numbers(table, member, f"{path}/{key}")
+            check_numbers(table, member, f"{path}/{key}", floats)
     elif isinstance(value, float):
-        _require(path.rsplit("/", 1)[-1] in FLOAT_MEMBERS, table, f"{path} is read as an int: write it without a point")
+        _require(path.rsplit("/", 1)[-1] in floats, table, f"{path} is read as an int: write it without a point")
 
 
 def _comma_text(text, table):
@@ -103,7 +104,7 @@ def _check_roles(roles, health):
     texts = roles.get("string", {})
     for name in ATTRIBUTES:
         for member, count in ((f"{name}Str", 1), (f"{name}UpgradeStr", 2)):
-            fields = _fields(texts.get(member, ""))
+            fields = format_fields(texts.get(member, ""))
             floats = len(fields) == count and all(field[-1] == "f" for field in fields)
             _require(floats, "ROLE_INFO", f"{member} takes {count} float(s), such as %.1f, and writes % as %%")
     for number, role in roles.items():
