@@ -1,7 +1,7 @@
 """Checks the tables of roles, attributes, texts and rewards for what the game would read as 0 or show wrongly.
 
-The game looks members up by name and reads a missing or misspelt one as 0 or an empty text, an int written with a
-point as missing, and a format with the wrong number of fields as garbage.
+The game looks members up by name and reads a missing or misspelt one as 0 or an empty text, wants its ints written as
+ints, and fills a format field by field, so that one field too many or too few shows garbage.
 """
 
 import json
@@ -26,8 +26,17 @@ ROLE_LEVEL_MEMBERS = {f"{name}{part}" for name in ATTRIBUTES for part in ("Extra
     "upgradeType",
     "upgradeCost",
 }
-ROLE_INFO_MEMBERS = {"name", "introduce", "skill", "unlock", "levelMax"}
-ROLE_INFO_MEMBERS |= {"buyType", "buyCost", "unlockBuyType", "unlockBuyCost"}
+ROLE_INFO_MEMBERS = {
+    "name",
+    "introduce",
+    "skill",
+    "unlock",
+    "levelMax",
+    "buyType",
+    "buyCost",
+    "unlockBuyType",
+    "unlockBuyCost",
+}
 FLOAT_MEMBERS = {"goldExtra", "scoreExtra", "magnetExtra", "shieldExtra"}
 COIN, DIAMOND, RANK_POINTS = 102, 103, 105
 HERO_HP = range(100, 431)  # A bar of 611 px holds 360 HP from y 226; more runs off the screen.
@@ -70,7 +79,8 @@ def check(*texts):
     _check_lottery(tables["LOTTERY_INFO"])
     _require("diamond" not in tables["SHOP_INFO"], "SHOP_INFO", "nothing sells diamonds: play gives them")
     jumps = tables["JUMP_JUMP"]
-    _require(jumps.get("JumpCoin") in JUMP_COIN, "JUMP_JUMP", f"JumpCoin is a speed of {JUMP_COIN.start} to 1500")
+    speed = f"{JUMP_COIN.start} to {JUMP_COIN.stop - 1}"
+    _require(jumps.get("JumpCoin") in JUMP_COIN, "JUMP_JUMP", f"JumpCoin is the speed of a coin, {speed} px/s")
     _require(jumps.get("BossCrazy", 0) > 0, "JUMP_JUMP", "BossCrazy needs the seconds before a boss's frenzy")
     return {}
 
