@@ -80,7 +80,7 @@ def check(*texts):
     _require("diamond" not in tables["SHOP_INFO"], "SHOP_INFO", "nothing sells diamonds: play gives them")
     jumps = tables["JUMP_JUMP"]
     speed = f"{JUMP_COIN.start} to {JUMP_COIN.stop - 1}"
-    _require(jumps.get("JumpCoin") in JUMP_COIN, "JUMP_JUMP", f"JumpCoin is the speed of a coin, {speed} px/s")
+    _require(jumps.get("JumpCoin") in JUMP_COIN, "JUMP_JUMP", f"JumpCoin is the speed of a jump from a gem, {speed} px/s")
     _require(jumps.get("BossCrazy", 0) > 0, "JUMP_JUMP", "BossCrazy needs the seconds before a boss's frenzy")
     return {}
 
