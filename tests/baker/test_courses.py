@@ -114,6 +114,7 @@ class CoursesTest(unittest.TestCase):
             ('"var1": 9}', '"var1": 18}', "'damage' is unknown or out of range"),
             ('"4": 6017', '"4": 6017.0', "without a point"),
             ("gold +%d%%", "gold +%d%", "%% for a %"),
+            ('"JumpCoin": 1400', '"JumpCoin": 14', "the jump from a gem"),
         ]
         for old, new, reason in cases:
             with self.subTest(new), self.assertRaisesRegex(SourceError, reason):
@@ -139,7 +140,6 @@ class CoursesTest(unittest.TestCase):
             ("ACTIVE_INFO", '"reward": 15, "layer": 9', '"reward": [15], "layer": 9', "array"),
             ("LOTTERY_INFO", '"10": {"itemId": 105', '"10": {"itemId": 102', "rank score"),
             ("SHOP_INFO", '"power"', '"diamond"', "nothing sells diamonds"),
-            ("JUMP_JUMP", '"JumpCoin": 1400', '"JumpCoin": 14', "JumpCoin"),
         ]
         for table, old, new, reason in cases:
             with self.subTest(new), self.assertRaisesRegex(SourceError, reason):

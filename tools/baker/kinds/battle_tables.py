@@ -5,7 +5,7 @@ import json
 from ..job import Job, SourceError
 from .home_tables import check_numbers, format_fields
 
-TABLES = ("BUDDY_INFO_T", "BATTLE_BUDDY_INFO", "BATTLE_ITEM_INFO", "HP_DISTANCE", "MONSTER_STAR_INFO")
+TABLES = ("BUDDY_INFO_T", "BATTLE_BUDDY_INFO", "BATTLE_ITEM_INFO", "HP_DISTANCE", "MONSTER_STAR_INFO", "JUMP_JUMP")
 RED, YELLOW, BLUE = 1, 2, 3
 CARDS_THAT_ACT = {
     RED: {5006, 5012, 5015, *range(5018, 5025)},
@@ -25,6 +25,7 @@ ITEM_SLOTS = {
 FULL_METER = 99
 METER_MONSTERS = range(3011, 3020)
 BUDDY_LEVELS = range(1, 6)
+GEM_JUMP = range(1300, 1501)  # px/s
 SKILL_VARIABLES = {"var1", "var2"}  # The only numbers that the game reads as floats here.
 
 
@@ -38,7 +39,7 @@ def check(*texts):
     tables = dict(zip(TABLES, map(json.loads, texts)))
     for name, table in tables.items():
         check_numbers(name, table, "", SKILL_VARIABLES)
-    buddies, cards, items, distances, stars = tables.values()
+    buddies, cards, items, distances, stars, jumps = tables.values()
     _check_buddies(buddies, cards)
     for slot, numbers in ITEM_SLOTS.items():
         for number in numbers:
@@ -53,6 +54,9 @@ def check(*texts):
         "MONSTER_STAR_INFO",
         f"3011 to 3019 each need a value below {FULL_METER}",
     )
+    speeds = f"{GEM_JUMP.start} to {GEM_JUMP.stop - 1}"
+    _require(jumps.get("JumpCoin") in GEM_JUMP, "JUMP_JUMP", f"JumpCoin, the jump from a gem, is {speeds} px/s")
+    _require(jumps.get("BossCrazy", 0) > 0, "JUMP_JUMP", "BossCrazy needs the seconds before a boss's frenzy")
     return {}
 
 

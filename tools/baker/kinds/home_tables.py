@@ -18,7 +18,6 @@ TABLES = (
     "ACTIVE_INFO",
     "LOTTERY_INFO",
     "SHOP_INFO",
-    "JUMP_JUMP",
     "SUMMON_BUDDY_INFO",
 )
 ATTRIBUTES = ("gold", "score", "magnet", "shield", "HP")
@@ -46,7 +45,6 @@ NICKNAME_WIDTH = range(1, 13)  # An ASCII character counts 1, any other 2.
 ACTIVITIES, LAYERS, LEAST_POINTS = range(0, 13), range(1, 10), 100
 LOTTERY_ENTRIES = (*range(1, 13), *range(101, 113))
 RANK_SCORE_ENTRY = "10"  # The role and summon screens show its text as the help of the rank score.
-JUMP_COIN = range(1300, 1501)
 FORMAT = re.compile(r"%[-+ #0]*\d*(?:\.\d+)?[a-zA-Z%]?")  # A lone % is a field gone wrong.
 
 
@@ -78,10 +76,6 @@ def check(*texts):
     _check_activities(tables["ACTIVE_INFO"])
     _check_lottery(tables["LOTTERY_INFO"])
     _require("diamond" not in tables["SHOP_INFO"], "SHOP_INFO", "nothing sells diamonds: play gives them")
-    jumps = tables["JUMP_JUMP"]
-    speed = f"{JUMP_COIN.start} to {JUMP_COIN.stop - 1}"
-    _require(jumps.get("JumpCoin") in JUMP_COIN, "JUMP_JUMP", f"JumpCoin is the speed of a jump from a gem, {speed} px/s")
-    _require(jumps.get("BossCrazy", 0) > 0, "JUMP_JUMP", "BossCrazy needs the seconds before a boss's frenzy")
     return {}
 
 
