@@ -33,7 +33,7 @@ def check_set(ladder_set):
     _check_springs(ladder_set)
     _check_holes(ladder_set)
     for trampoline in (item for item in ladder_set.items if item.kind.word == "trampoline"):
-        reach = trampoline.y + TRAMPOLINE_JUMP + BOUNCE_HEIGHT - JUMP - HEIGHT
+        reach = trampoline.y + TRAMPOLINE_JUMP + BOUNCE_HEIGHT - JUMP - HEIGHT  # his head, in the set above
         ladder_set.require(reach < DANGER_FLOOR, f"the {trampoline} throws the hero into the dangers of the set above")
     if ladder_set.use == "wall":
         _check_wall_run(ladder_set)
