@@ -74,6 +74,22 @@ TEST_F(LoginScreensTest, RefusedStoredCredentialsOpenThePanel) {
     EXPECT_EQ(textOf("m_userName"), "somebody");
 }
 
+TEST_F(LoginScreensTest, ThePanelHidesTheStartButtonInEveryWindow) {
+    const auto worldRect = [](const Node* node) {
+        return node->toWorldTransform().apply(Rect::of(node->getContentSize()));
+    };
+    for (const float height : {960.f, 1400.f}) {
+        director().setDesignSize({640, height}, Fit::kShowAll);
+        openTitle();
+        wait(2);
+        const Rect panel = worldRect(shown("m_loginButton")->getParent());
+        const Rect start = worldRect(shown("m_enterBtn"));
+        EXPECT_TRUE(panel.contains({start.x, start.y}) && panel.contains({start.right(), start.top()}))
+            << "in a window " << height << " high";
+    }
+    director().setDesignSize({640, 960}, Fit::kShowAll);
+}
+
 TEST_F(LoginScreensTest, AnEarlyPressAndTheLogoOpenOnePanelBetweenThem) {
     openTitle("bad name", "secret1");
     press("m_enterBtn");
