@@ -96,6 +96,28 @@ TEST_F(GuideLayerTest, OnlyTheFirstHpPictureLeadsToAnother) {
     EXPECT_FALSE(hasStarted()) << "the touches must not reach the run";
 }
 
+TEST_F(GuideLayerTest, TheHpPicturesLeaveTheHpBarLitInEveryWindow) {
+    const auto worldRect = [](const Node& node) {
+        return node.toWorldTransform().apply(Rect::of(node.getContentSize()));
+    };
+    for (const float height : {960.f, 1400.f}) {
+        director().setDesignSize({640, height}, Fit::kShowAll);
+        // Upgraded health: a bar this tall leaves a lit window that does not move with it.
+        battle().setHeroSettingHP(170);
+        openBattle();
+        hold([](GuideLayer& layer) { layer.GuideOrderImg("C_guideHpLayer"); });
+        const Rect bar = worldRect(*scene().findByName("hpFill"));
+        int shades = 0;
+        for (const RefPtr<Node>& part : scene().findByName("shadowImg")->getChildren()) {
+            if (!dynamic_cast<Panel*>(part.get())) continue;
+            ++shades;
+            EXPECT_FALSE(worldRect(*part).intersects(bar)) << "in a window " << height << " high";
+        }
+        EXPECT_EQ(shades, 3);
+    }
+    director().setDesignSize({640, 960}, Fit::kShowAll);
+}
+
 TEST_F(GuideLayerTest, TheSkillPictureHearsTheAttackOnce) {
     openBattle();
     overlay = GuideLayer::create();
