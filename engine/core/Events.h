@@ -9,6 +9,7 @@
 namespace engine {
 
 class Node;
+class Scene;
 
 /// A named custom event as its listeners see it.
 struct Event {
@@ -58,7 +59,8 @@ public:
     static void add(std::string_view name, EventHandler handler);
     /// Removes every listener of that event.
     static void removeNamed(std::string_view name);
-    /// Removes every listener, except those added since the scene that is about to enter was created.
+    /// Removes every listener, except those of the scene that is about to enter: its nodes' listeners and the others
+    /// added since it was created.
     static void removeAll();
 
 private:
@@ -70,7 +72,8 @@ private:
     /// An empty name means all of the owner's listeners.
     static void removeFor(const Node* owner, std::string_view name);
     static ListenerId nextId();
-    static void spareFrom(ListenerId first);
+    /// What removeAll() leaves alone: the listeners of the nodes under `scene` and those from `first` on.
+    static void spare(const Scene* scene, ListenerId first);
 };
 
 }  // namespace engine

@@ -71,7 +71,7 @@ void Director::setDesignSize(Size design, Fit fit) {
 
 void Director::replaceScene(RefPtr<Scene> scene) {
     if (!scene || scene == m_scene) return;
-    Events::spareFrom(scene->m_firstListener);
+    Events::spare(scene, scene->m_firstListener);
     if (m_nextScene && m_nextScene != scene) {
         m_nextScene->cleanUp();
         holdUntilFrameEnd(m_nextScene);
@@ -84,7 +84,7 @@ void Director::changeScene() {
     leaveScene();
     // An exit hook may have asked for yet another scene, so the next one is taken only now.
     m_scene = std::exchange(m_nextScene, nullptr);
-    Events::spareFrom(kSpareNone);
+    Events::spare(nullptr, kSpareNone);
     // The scenes have little art in common, so memory holds only what the new one draws.
     Font::forgetGlyphs();
     Texture::releasePixels();
@@ -105,7 +105,7 @@ void Director::endScene() {
     if (m_nextScene) m_nextScene->cleanUp();
     m_scene = m_nextScene = nullptr;
     m_timekeeper->stopAllActions();
-    Events::spareFrom(kSpareNone);
+    Events::spare(nullptr, kSpareNone);
     Events::removeAll();
     MainThread::discardPending();
     endFrame();

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 
@@ -30,6 +30,7 @@ struct Registry {
     std::vector<std::unique_ptr<Listener>> listeners;
     Events::ListenerId nextId = 1;
     Events::ListenerId firstSpared = std::numeric_limits<Events::ListenerId>::max();
+    const Scene* sparedScene = nullptr;
     int dispatchDepth = 0;
     bool hasRemoved = false;
 
@@ -89,7 +90,12 @@ void Events::removeNamed(std::string_view name) {
 }
 
 void Events::removeAll() {
-    registry().removeIf([](const Listener& listener) { return listener.id < registry().firstSpared; });
+    const Registry& all = registry();
+    registry().removeIf([&all](const Listener& listener) {
+        // A screen may have been built before the scene that it was then put in.
+        const bool ofSparedScene = listener.owner && all.sparedScene && listener.owner->getScene() == all.sparedScene;
+        return listener.id < all.firstSpared && !ofSparedScene;
+    });
 }
 
 void Events::addFor(Node* owner, std::string_view name, EventHandler handler, Hearing hearing) {
@@ -105,7 +111,8 @@ Events::ListenerId Events::nextId() {
     return registry().nextId;
 }
 
-void Events::spareFrom(ListenerId first) {
+void Events::spare(const Scene* scene, ListenerId first) {
+    registry().sparedScene = scene;
     registry().firstSpared = first;
 }
 

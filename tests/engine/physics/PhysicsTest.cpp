@@ -112,11 +112,13 @@ TEST_F(PhysicsTest, AnEdgeBoxIsHollowADiscIsNotAndFixedBodiesNeverMeet) {
 }
 
 TEST_F(PhysicsTest, WhatACallbackSetsWins) {
+    world().setGravity({0, -600});
     placePlank({0, 0});
     Node* mover = placeMover({0, 50}, {0, -900});
     onContact = [&] {
         mover->setPosition(300, 300);
         body(mover).setVelocity({60, 0});
+        body(mover).setGravityEnabled(false);
     };
     step();
     EXPECT_EQ(mover->getPosition(), Vec2(300, 300));

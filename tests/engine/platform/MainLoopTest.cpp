@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/KeyTilt.h"
+#include "engine/platform/Window.h"
 #include "engine/ui/TextField.h"
 #include "tests/support/EngineTest.h"
 
@@ -31,6 +33,30 @@ protected:
 
     std::string heard;
 };
+
+TEST(KeyTiltTest, AHeldKeyLeansInOverSeveralStepsToAQuarterGAndLettingGoComesBack) {
+    float tilt = 0;
+    std::vector<float> leaning;
+    for (int step = 0; step < 20; ++step) leaning.push_back(tilt = easeTilt(tilt, 1));
+    EXPECT_GT(leaning[0], 0);
+    EXPECT_LT(leaning[2], kFullKeyTilt);
+    EXPECT_TRUE(std::ranges::is_sorted(leaning));
+    EXPECT_FLOAT_EQ(leaning.back(), 0.25f);
+    for (int step = 0; step < 20; ++step) tilt = easeTilt(tilt, -1);
+    EXPECT_FLOAT_EQ(tilt, -0.25f);
+    for (int step = 0; step < 5; ++step) tilt = easeTilt(tilt, 0);
+    EXPECT_EQ(tilt, 0);
+}
+
+TEST_F(MainLoopTest, AFixedWidthOnATallWindowShowsMoreThan960) {
+    std::string error;
+    director().setWindow(Window::open({.size = Size{640, 1136}, .offscreen = true}, error));
+    ASSERT_TRUE(director().getWindow()) << error;
+    director().setDesignSize({640, 960}, Fit::kFixedWidth);
+    EXPECT_EQ(windowSize(), (Size{640, 1136}));
+    director().setDesignSize({640, 960}, Fit::kShowAll);
+    EXPECT_EQ(windowSize(), (Size{640, 960}));
+}
 
 TEST_F(MainLoopTest, MinimisingIsGoingToTheBackgroundAndLosingFocusIsNot) {
     feed({windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), windowEvent(SDL_WINDOWEVENT_MAXIMIZED),

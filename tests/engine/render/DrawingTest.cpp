@@ -80,6 +80,7 @@ TEST_F(DrawingTest, MissingAndDamagedFilesAreNamedAndGiveEmptyNodes) {
     EXPECT_EQ(scene().add(Sprite::create("cut.png"))->getContentSize(), Size{});
     EXPECT_EQ(scene().add(Sprite::createFromFrame("flag.png"))->getContentSize(), Size{});
     EXPECT_FALSE(Picture::addSheet("flags.plist"));
+    EXPECT_FALSE(Picture::addSheet("cut.plist"));
     scene().addChild(Particles::create("cut.plist"));
     writeResource("vast.plist",
                   plist(entry("picture", "flag.png") + entry("life", "3e38") + entry("lifeSpread", "3e38")));

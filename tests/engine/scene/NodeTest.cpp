@@ -1,5 +1,7 @@
 #include "engine/scene/Node.h"
 
+#include "engine/scene/Menu.h"
+
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -31,9 +33,11 @@ TEST_F(NodeTest, PlacesChildrenFromTheBottomLeftAndTurnsClockwise) {
     EXPECT_LT(distance(rightEdge, {200, 400}), 1e-3f);
     EXPECT_LT(distance(parent->toLocal(rightEdge), {100, 20}), 1e-3f);
 
-    Layer* layer = scene().add(Layer::create());
-    layer->setPosition(10, 20);
-    EXPECT_EQ(layer->toWorld({0, 0}), Vec2(10, 20));
+    for (Node* byOrigin : std::initializer_list<Node*>{scene().add(Layer::create()), scene().add(Menu::create({}))}) {
+        byOrigin->setPosition(10, 20);
+        EXPECT_EQ(byOrigin->toWorld({0, 0}), Vec2(10, 20));
+        EXPECT_EQ(byOrigin->getTag(), -1);
+    }
 }
 
 TEST_F(NodeTest, OrdersChildrenByZThenArrival) {
@@ -103,12 +107,15 @@ TEST_F(NodeTest, ListenersOfTheNextSceneSurviveTheOldOnesRemovalOfAll) {
     old->exiting = Events::removeAll;
     int heardByOld = 0, heardByNext = 0;
     Events::add("ping", [&] { ++heardByOld; });
+    const auto builtFirst = Node::create();
+    builtFirst->listen("ping", [&] { ++heardByNext; });
     const auto next = Scene::create();
     next->listen("ping", [&] { ++heardByNext; });
+    next->addChild(builtFirst);
     enter(next);
     Events::post("ping");
     EXPECT_EQ(heardByOld, 0);
-    EXPECT_EQ(heardByNext, 1);
+    EXPECT_EQ(heardByNext, 2);
 }
 
 TEST_F(NodeTest, EventsAreReentrantAndSkipListenersRemovedOnTheWay) {
@@ -127,7 +134,7 @@ TEST_F(NodeTest, EventsAreReentrantAndSkipListenersRemovedOnTheWay) {
     EXPECT_THAT(heard, ElementsAre(1, 2, -2));
 }
 
-TEST_F(NodeTest, OnlyFixedPriorityListenersHearDuringAPause) {
+TEST_F(NodeTest, FixedPriorityListenersHearWhilePausedOrOutsideTheSceneButGoWithTheirNode) {
     Node* node = scene().add(Node::create());
     std::string heard;
     node->listen("a", [&] { heard += "a"; });
@@ -137,9 +144,11 @@ TEST_F(NodeTest, OnlyFixedPriorityListenersHearDuringAPause) {
     Events::post("a");
     Events::post("b");
     node->removeFromParent();
+    Events::post("a");
+    Events::post("b");
     step();
     Events::post("b");
-    EXPECT_EQ(heard, "b");
+    EXPECT_EQ(heard, "bb");
 }
 
 TEST_F(NodeTest, AClosureTiedToANodeStopsWhenItCloses) {

@@ -50,11 +50,14 @@ TEST_F(TimeTest, ACallbackMayUnscheduleItself) {
 TEST_F(TimeTest, TheTimeScaleShrinksTimeButNotStepsOrTilt) {
     director().setTimeScale(0.1f);
     int readings = 0;
+    std::vector<float> intervals;
     m_node->schedule("frame", 0, [&](float) { m_count(); });
+    m_node->schedule("interval", 0.05f, [&](float dt) { intervals.push_back(dt); });
     m_node->listenToTilt(0.1f, [&](Vec2) { ++readings; });
     m_node->run(act::moveBy(1, {100, 0}));
     wait(1);
     EXPECT_EQ(m_calls, 60);
+    EXPECT_THAT(intervals, ElementsAre(FloatNear(0.05f, 1e-4f), FloatNear(0.05f, 1e-4f)));
     EXPECT_EQ(readings, 10);
     EXPECT_NEAR(m_node->getPositionX(), 10, 1e-3);
 }

@@ -59,6 +59,16 @@ TEST_F(SkeletonTest, AOneShotReportsOnceAtItsLastStepEvenWhileHiddenAndKeepsItsP
     EXPECT_FLOAT_EQ(handX(), 160);
 }
 
+TEST_F(SkeletonTest, FollowsTheTimeScaleAndHasNoSizeOfItsOwn) {
+    EXPECT_EQ(m_node->getContentSize(), Size{});
+    director().setTimeScale(0.5f);
+    m_node->setAnimation(0, "reach", false);
+    step(59);
+    EXPECT_THAT(m_heard, ElementsAre("start reach"));
+    step();
+    EXPECT_THAT(m_heard, ElementsAre("start reach", "complete reach", "end reach"));
+}
+
 TEST_F(SkeletonTest, ALoopCompletesAndFiresItsEventsEveryRoundUntilItsSuccessorStarts) {
     m_node->setEventListener([this](int, const std::string& event) { m_heard.push_back(event); });
     m_node->setAnimation(0, "reach", true);
