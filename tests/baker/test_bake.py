@@ -100,6 +100,8 @@ skeleton Arm density=1
             ("a.art", "picture a.png 8 8: circle golden 0 0 3", "a.art:1: 'golden'"),
             ("a.art", "picture a.png 8 8: circle #fff 0 {size} 3", "a.art:1: .*size"),
             ("a.art", "picture a.png 8", "a.art:1: cannot read"),
+            ("a.art", "picture a.png 8 -8", "a.art:1: a.png must be wider and higher than 0"),
+            ("a.art", "skeleton A\n  anim B 0", "a.art:2: an animation must last longer than 0"),
             ("a.art", "picture a.png 8 8\n  <g>", "a.art:2: bad SVG"),
             ("a.art", "skeleton A\n  anim B 1\n    @leg: x 0 1", "a.art:3: no bone"),
             ("a.art", "skeleton A\n  part leg: path #fff M0 0l5", "a.art:2: .*needs 2 numbers"),

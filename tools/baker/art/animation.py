@@ -62,6 +62,8 @@ class Animation:
 
 def read_animation(statement, bone_names):
     animation = Animation(float(statement.words[1]))
+    if not animation.duration > 0:
+        raise statement.error("an animation must last longer than 0 seconds")
     for child in statement.children:
         child.read(_read_line, animation, bone_names, [], TIMING)
     return animation

@@ -104,6 +104,8 @@ class _SourceReader:
     def _drawn(self, statement, settings):
         settings = {**settings, **statement.options}
         name, width, height = statement.words[0], float(statement.words[1]), float(statement.words[2])
+        if not (width > 0 and height > 0):
+            raise statement.error(f"{name} must be wider and higher than 0")
         corner = (0, 0) if settings["origin"] == "corner" else (-width / 2, -height / 2)
         # A JPEG file cannot carry its density.
         density = 1 if name.endswith(".jpg") else float(settings["density"])
