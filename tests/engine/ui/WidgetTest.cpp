@@ -134,10 +134,12 @@ TEST_F(WidgetTest, ARowMayRemoveItselfOrVanishInMidDrag) {
     list->getItem(0)->setOnTap([&](Widget* tapped) {
         list->removeItem(tapped);
         EXPECT_EQ(list->getItem(0)->getWorldPosition(), top);
+        list->insertItem(row(50), 1);
+        EXPECT_EQ(list->getItem(2)->getWorldPosition(), top - Vec2(0, 170));
     });
     tap(top);
-    ASSERT_EQ(list->countItems(), 2);
-    EXPECT_EQ(list->getItem(1)->getWorldPosition(), top - Vec2(0, 110));
+    ASSERT_EQ(list->countItems(), 3);
+    EXPECT_EQ(list->getItem(1)->getWorldPosition(), top - Vec2(0, 85));
 
     director().touchBegan(top);
     director().touchMoved(top - Vec2(0, 80));
