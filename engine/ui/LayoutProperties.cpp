@@ -21,7 +21,9 @@ bool readNumber(std::string_view& text, float& number) {
 void LayoutProperties::fail(std::string_view key, const std::string& reason) const {
     const auto name = m_spec.properties.find("name");
     const std::string widget = name == m_spec.properties.end() ? "" : " \"" + name->second.text() + "\"";
-    throw LayoutError(m_spec.kind + widget + ": \"" + std::string(key) + "\" " + reason);
+    const auto sheet = m_spec.sheetOf.find(key);
+    const std::string from = sheet == m_spec.sheetOf.end() ? "" : ", as " + sheet->second + " sets it,";
+    throw LayoutError(m_spec.kind + widget + ": \"" + std::string(key) + "\"" + from + " " + reason);
 }
 
 const LayoutValue* LayoutProperties::take(std::string_view key) {

@@ -107,8 +107,14 @@ struct Layers {
     std::vector<const Json*> objects;
 
     const Json* last(const char* key) const {
+        const Json* owner = lastHolder(key);
+        return owner ? member(*owner, key) : nullptr;
+    }
+
+    /// The object whose value of the key counts.
+    const Json* lastHolder(const char* key) const {
         for (auto object = objects.rbegin(); object != objects.rend(); ++object) {
-            if (const Json* value = member(**object, key)) return value;
+            if (member(**object, key)) return *object;
         }
         return nullptr;
     }
@@ -149,7 +155,7 @@ public:
     WidgetSpec readRoot(const std::string& file) {
         if (m_read(kSharedStyles)) useSheet(kSharedStyles);
         const Json& root = parse(file);
-        takeStyles(root);
+        takeStyles(root, {});
         std::vector<WidgetSpec> widgets;
         expand(root, {m_sheets.variables({}), {}, 0}, widgets);
         if (widgets.size() != 1) throw LayoutError("the root must be exactly one widget");
@@ -173,20 +179,22 @@ private:
         if (!m_usedSheets.insert(file).second) return;
         try {
             const Json& sheet = parse(file);
-            takeStyles(sheet);
+            takeStyles(sheet, file);
             m_sheets.objects.push_back(&sheet);
         } catch (const LayoutError& error) {
             throw LayoutError(file + ": " + error.what());
         }
     }
 
-    void takeStyles(const Json& file) {
+    /// `sheet` names the file of styles, or is empty for the layout's own.
+    void takeStyles(const Json& file, const std::string& sheet) {
         if (const Json* sheets = member(file, "use")) {
             for (const Json& sheet : requireArray(*sheets, "\"use\"")) useSheet(evaluate(sheet, in({})).text());
         }
         if (const Json* styles = member(file, "styles")) {
             for (const auto& style : requireObject(*styles, "\"styles\"").GetObject()) {
                 m_styles[style.name.GetString()] = &style.value;
+                if (!sheet.empty()) m_sheetOf[&style.value] = sheet;
             }
         }
     }
@@ -210,11 +218,22 @@ private:
                 const auto style = m_styles.find(name);
                 const bool isKind = holds(kKinds, name);
                 if (isKind) layers.kind = name;
-                if (style != m_styles.end()) addLayers(*style->second, variables, layers, depth + 1);
+                if (style != m_styles.end()) addStyle(name, *style->second, variables, layers, depth + 1);
                 if (style == m_styles.end() && !isKind) throw unknownStyle(name);
             }
         }
         layers.objects.push_back(&object);
+    }
+
+    /// A fault in a style of a sheet is the sheet's, so the sheet is named.
+    void addStyle(const std::string& name, const Json& style, const Variables& variables, Layers& layers, int depth) {
+        const auto sheet = m_sheetOf.find(&style);
+        if (sheet == m_sheetOf.end()) return addLayers(style, variables, layers, depth);
+        try {
+            addLayers(style, variables, layers, depth);
+        } catch (const LayoutError& error) {
+            throw LayoutError(sheet->second + ", style \"" + name + "\": " + error.what());
+        }
     }
 
     static int repetitions(const Layers& layers, const Scope& scope) {
@@ -275,12 +294,28 @@ private:
         for (const Json* object : layers.objects) {
             for (const auto& entry : object->GetObject()) {
                 const char* key = entry.name.GetString();
-                if (key[0] == '$' || holds(kStructureKeys, key)) continue;
-                widget.properties[key] = evaluate(*layers.last(key), in(scope.variables));
+                if (key[0] != '$' && !holds(kStructureKeys, key)) takeProperty(key, layers, scope.variables, widget);
             }
         }
         expandChildren(layers, std::move(scope), widget);
         return widget;
+    }
+
+    /// Notes which sheet the value comes from, if any, so that a fault in it names that sheet.
+    void takeProperty(const char* key, const Layers& layers, const Variables& variables, WidgetSpec& widget) const {
+        const Json* holder = layers.lastHolder(key);
+        const auto sheet = m_sheetOf.find(holder);
+        try {
+            widget.properties[key] = evaluate(*member(*holder, key), in(variables));
+        } catch (const LayoutError& error) {
+            if (sheet == m_sheetOf.end()) throw;
+            throw LayoutError(sheet->second + ", \"" + key + "\": " + error.what());
+        }
+        if (sheet != m_sheetOf.end()) {
+            widget.sheetOf[key] = sheet->second;
+        } else {
+            widget.sheetOf.erase(key);
+        }
     }
 
     void expandChildren(const Layers& layers, Scope scope, WidgetSpec& widget) {
@@ -308,6 +343,7 @@ private:
     std::set<std::string> m_usedSheets;
     Layers m_sheets;
     std::map<std::string, const Json*> m_styles;
+    std::map<const Json*, std::string> m_sheetOf;  // of the styles that come from sheets
     std::set<const Json*> m_appliedOverrides;
     int m_steps = 0;
 };

@@ -32,6 +32,8 @@ struct LayoutValue {
 struct WidgetSpec {
     std::string kind;
     std::map<std::string, LayoutValue, std::less<>> properties;
+    /// The style sheet that a property comes from, for those that do not come from the layout's own file.
+    std::map<std::string, std::string, std::less<>> sheetOf;
     /// Which of its repetitions this is, from 0, and how many there are.
     int index = 0;
     int count = 1;

@@ -70,6 +70,23 @@ TEST_F(LayoutTest, DamageIsReportedWithTheFileAndTheReason) {
     }
 }
 
+TEST_F(LayoutTest, ADamagedStyleOfASheetNamesTheSheet) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"styles": {"tag": 4}})", "Sheet.json, style \"tag\": a widget or style must be an object"},
+        {R"({"styles": {"tag": {"is": "buton"}}})", "Sheet.json, style \"tag\": unknown style \"buton\""},
+        {R"({"styles": {"tag": {"name": "{nobody}"}}})", "Sheet.json, \"name\": unknown variable {nobody}"},
+        {R"({"styles": {"tag": {"is": "text", "font": "big"}}})", "\"font\", as Sheet.json sets it, must be a number"},
+    };
+    for (const auto& [sheet, reason] : cases) {
+        writeResource("Sheet.json", sheet);
+        const size_t before = reportedMissing().size();
+        EXPECT_FALSE(load(R"({"use": ["Sheet.json"], "children": [{"is": "tag"}]})")) << sheet;
+        EXPECT_THAT(reportedMissing().substr(before), AllOf(HasSubstr("Probe.json"), HasSubstr(reason)));
+    }
+    writeResource("Sheet.json", R"({"styles": {"tag": {"is": "text", "font": "big"}}})");
+    EXPECT_TRUE(load(R"({"use": ["Sheet.json"], "children": [{"is": "tag", "font": 20}]})")) << reportedMissing();
+}
+
 TEST_F(LayoutTest, AMissingWidgetIsReportedAndHarmless) {
     const RefPtr<Widget> root = load(R"({"children": [{"name": "plain"}]})");
     root->find<Text>("plain")->setText("goes nowhere");
