@@ -148,6 +148,19 @@ TEST_F(WidgetTest, ARowMayRemoveItselfOrVanishInMidDrag) {
     EXPECT_EQ(list->getOffset(), 0);
 }
 
+TEST_F(WidgetTest, ALiftedRowKeepsItsPlaceInTheScrolledListAndItsTouches) {
+    ListView* list = listOf(30);
+    drag(kMiddle, kMiddle + Vec2(0, 150));
+    wait(3);
+    list->getItem(7)->setGlobalZ(10);
+    const Vec2 lifted = list->getItem(7)->getWorldPosition();
+    ASSERT_TRUE(list->getBoundingBox().contains(lifted));
+    place<Panel>({640, 960})->setTouchable(true);
+    tap(lifted);
+    tap(list->getItem(8)->getWorldPosition());
+    EXPECT_EQ(taps, 1);
+}
+
 TEST_F(WidgetTest, PagesTurnOneAtATimeAndTheIndexChangesAtOnce) {
     PageView* pages = place<PageView>({300, 400});
     for (int i = 0; i < 3; ++i) pages->addItem(row());
