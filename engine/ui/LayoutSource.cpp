@@ -186,15 +186,15 @@ private:
         }
     }
 
-    /// `sheet` names the file of styles, or is empty for the layout's own.
-    void takeStyles(const Json& file, const std::string& sheet) {
+    /// `sheetFile` names the file of styles, or is empty for the layout's own.
+    void takeStyles(const Json& file, const std::string& sheetFile) {
         if (const Json* sheets = member(file, "use")) {
             for (const Json& sheet : requireArray(*sheets, "\"use\"")) useSheet(evaluate(sheet, in({})).text());
         }
         if (const Json* styles = member(file, "styles")) {
             for (const auto& style : requireObject(*styles, "\"styles\"").GetObject()) {
                 m_styles[style.name.GetString()] = &style.value;
-                if (!sheet.empty()) m_sheetOf[&style.value] = sheet;
+                if (!sheetFile.empty()) m_sheetOf[&style.value] = sheetFile;
             }
         }
     }
@@ -225,14 +225,16 @@ private:
         layers.objects.push_back(&object);
     }
 
-    /// A fault in a style of a sheet is the sheet's, so the sheet is named.
+    /// A fault in a style of a sheet is the sheet's, so the sheet and the innermost style of it are named.
     void addStyle(const std::string& name, const Json& style, const Variables& variables, Layers& layers, int depth) {
         const auto sheet = m_sheetOf.find(&style);
         if (sheet == m_sheetOf.end()) return addLayers(style, variables, layers, depth);
         try {
             addLayers(style, variables, layers, depth);
         } catch (const LayoutError& error) {
-            throw LayoutError(sheet->second + ", style \"" + name + "\": " + error.what());
+            const std::string blamed = sheet->second + ", ";
+            if (std::string_view(error.what()).starts_with(blamed)) throw;
+            throw LayoutError(blamed + "style \"" + name + "\": " + error.what());
         }
     }
 

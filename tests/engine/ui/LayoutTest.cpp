@@ -73,7 +73,8 @@ TEST_F(LayoutTest, DamageIsReportedWithTheFileAndTheReason) {
 TEST_F(LayoutTest, ADamagedStyleOfASheetNamesTheSheet) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"styles": {"tag": 4}})", "Sheet.json, style \"tag\": a widget or style must be an object"},
-        {R"({"styles": {"tag": {"is": "buton"}}})", "Sheet.json, style \"tag\": unknown style \"buton\""},
+        {R"({"styles": {"tag": {"is": "inner"}, "inner": {"is": "buton"}}})",
+         "Sheet.json, style \"inner\": unknown style \"buton\""},
         {R"({"styles": {"tag": {"name": "{nobody}"}}})", "Sheet.json, \"name\": unknown variable {nobody}"},
         {R"({"styles": {"tag": {"is": "text", "font": "big"}}})", "\"font\", as Sheet.json sets it, must be a number"},
     };
