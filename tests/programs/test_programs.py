@@ -1,11 +1,13 @@
 """The programs as a player starts them: on a machine that lets them down, and after being killed."""
 
 import random
+import re
 import select
 import subprocess
 import time
 import unittest
 from contextlib import contextmanager
+from pathlib import Path
 
 from installation import BUILD, ENVIRONMENT, PATIENCE, SCENARIOS, Installation, run
 
@@ -70,6 +72,23 @@ class ProgramsTest(unittest.TestCase):
         for folder, words in (("cut", "is damaged"), ("blocked", "cannot be written")):
             with self.subTest(folder), running(*self.game, self.root / folder) as game:
                 self.assertRegex(first_line(game), f"^pomble: The save file .*{folder}/player.txt.*{words}")
+
+    def test_a_failed_scenario_names_its_line_and_the_reason_and_leaves_a_picture(self):
+        self.installation.remove("Message.txt")
+        cases = (
+            ("wait 1\ntap m_nowhereBtn\n", "fail.play:2: tap m_nowhereBtn\n  waited in vain for m_nowhereBtn"),
+            ("layout Absent.json\n", 'fail.play:1: layout Absent.json\n  layout "Absent.json" cannot be used'),
+            ("wait 1\n", 'fail.play:1: wait 1\n  script "Message.txt" is missing'),
+        )
+        for steps, words in cases:
+            with self.subTest(steps):
+                (self.root / "fail.play").write_text(steps)
+                root = ["--root", self.root] if "script" in words else []
+                result = run(BUILD / "bin/pomble-play", self.root / "fail.play", "--shots", self.root / "shots", *root)
+                self.assertEqual(result.returncode, 1, result.stdout)
+                self.assertIn(words, result.stdout)
+                picture = re.search(r"picture: (\S+)", result.stdout)
+                self.assertTrue(picture and Path(picture[1]).is_file(), result.stdout)
 
     def test_the_server_names_a_cut_table(self):
         self.installation.cut("config/SHOP_INFO.json")
