@@ -74,16 +74,20 @@ class ProgramsTest(unittest.TestCase):
                 self.assertRegex(first_line(game), f"^pomble: The save file .*{folder}/player.txt.*{words}")
 
     def test_a_failed_scenario_names_its_line_and_the_reason_and_leaves_a_picture(self):
-        self.installation.remove("Message.txt")
+        script = self.root / "res/Message.txt"
         cases = (
-            ("wait 1\ntap m_nowhereBtn\n", "fail.play:2: tap m_nowhereBtn\n  waited in vain for m_nowhereBtn"),
-            ("layout Absent.json\n", 'fail.play:1: layout Absent.json\n  layout "Absent.json" cannot be used'),
-            ("wait 1\n", 'fail.play:1: wait 1\n  script "Message.txt" is missing'),
+            ("wait 1\ntap m_nowhereBtn", None, "fail.play:2: tap m_nowhereBtn\n  waited in vain for m_nowhereBtn"),
+            ("layout Absent.json", None, 'fail.play:1: layout Absent.json\n  layout "Absent.json" cannot be used'),
+            ("wait 1", script.unlink, 'fail.play:1: wait 1\n  script "Message.txt" is missing'),
+            ("wait 1", lambda: script.write_text("[[[{{{"), "fail.play:1: wait 1\n  unexpected message box"),
         )
-        for steps, words in cases:
-            with self.subTest(steps):
-                (self.root / "fail.play").write_text(steps)
-                root = ["--root", self.root] if "script" in words else []
+        for steps, harm, words in cases:
+            with self.subTest(words):
+                (self.root / "fail.play").write_text(steps + "\n")
+                root = []
+                if harm:
+                    harm()
+                    root = ["--root", self.root]
                 result = run(BUILD / "bin/pomble-play", self.root / "fail.play", "--shots", self.root / "shots", *root)
                 self.assertEqual(result.returncode, 1, result.stdout)
                 self.assertIn(words, result.stdout)
