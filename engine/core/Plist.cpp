@@ -17,10 +17,27 @@ bool isDict(pugi::xml_node value) {
     return std::string_view(value.name()) == "dict";
 }
 
+/// The element that follows a key; none when the key is followed by stray text, another key or nothing.
+pugi::xml_node valueOf(pugi::xml_node key) {
+    const pugi::xml_node value = key.next_sibling();
+    return value.type() == pugi::node_element && std::string_view(value.name()) != "key" ? value : pugi::xml_node();
+}
+
+/// The first key of `dict`, or of a dict inside it, that has no value. Deeper dicts are not read.
+pugi::xml_node keyWithoutValue(pugi::xml_node dict, bool inner = false) {
+    for (const pugi::xml_node key : dict.children("key")) {
+        const pugi::xml_node value = valueOf(key);
+        if (!value) return key;
+        if (const pugi::xml_node found = !inner && isDict(value) ? keyWithoutValue(value, true) : pugi::xml_node())
+            return found;
+    }
+    return {};
+}
+
 std::map<std::string, std::string> plainValues(pugi::xml_node dict) {
     std::map<std::string, std::string> values;
     for (const pugi::xml_node key : dict.children("key")) {
-        const pugi::xml_node value = key.next_sibling();
+        const pugi::xml_node value = valueOf(key);
         const std::string_view type = value.name();
         if (!isDict(value)) values[key.child_value()] = type == "true" || type == "false" ? type : value.child_value();
     }
@@ -42,9 +59,13 @@ std::optional<Plist> Plist::load(std::string_view kind, std::string_view file) {
         reportMissing(kind, file, parsed ? "it holds no dict" : parsed.description());
         return std::nullopt;
     }
+    if (const pugi::xml_node key = keyWithoutValue(root)) {
+        reportMissing(kind, file, "key " + std::string(key.child_value()) + " has no value");
+        return std::nullopt;
+    }
     Plist plist{.values = plainValues(root)};
     for (const pugi::xml_node key : root.children("key")) {
-        if (isDict(key.next_sibling())) plist.dicts[key.child_value()] = plainValues(key.next_sibling());
+        if (isDict(valueOf(key))) plist.dicts[key.child_value()] = plainValues(valueOf(key));
     }
     return plist;
 }

@@ -33,10 +33,13 @@ Color parseColor(const std::string& text) {
     return text.size() == kWithAlpha ? Color::rgb(value >> 8, static_cast<uint8_t>(value)) : Color::rgb(value);
 }
 
+/// Empty when the picture does not load or the area is not a part of it.
 Picture readPicture(const Plist& plist) {
     const Picture whole = Picture::file(plist.text("picture"));
-    return whole.part({plist.number("areaX"), plist.number("areaY"), plist.number("areaWidth", whole.rect.width),
-                       plist.number("areaHeight", whole.rect.height)});
+    const Rect area{plist.number("areaX"), plist.number("areaY"), plist.number("areaWidth", whole.rect.width),
+                    plist.number("areaHeight", whole.rect.height)};
+    if (area.width <= 0 || area.height <= 0 || Rect::of(whole.size()).overlap(area) != area) return {};
+    return whole.part(area);
 }
 
 }  // namespace
@@ -101,7 +104,7 @@ std::shared_ptr<const ParticleRecipe> recipeFor(std::string_view file) {
     if (!plist) return nullptr;
     auto recipe = std::make_shared<const ParticleRecipe>(*plist);
     if (recipe->picture) return recipes()[std::string(file)] = recipe;
-    reportMissing("particle system", file, "its picture does not load");
+    reportMissing("particle system", file, "its picture does not load or its area is not a part of it");
     return nullptr;
 }
 

@@ -1,3 +1,4 @@
+#include "engine/core/Plist.h"
 #include "engine/core/Utf8.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Window.h"
@@ -85,10 +86,28 @@ TEST_F(DrawingTest, MissingAndDamagedFilesAreNamedAndGiveEmptyNodes) {
     writeResource("vast.plist",
                   plist(entry("picture", "flag.png") + entry("life", "3e38") + entry("lifeSpread", "3e38")));
     scene().addChild(Particles::create("vast.plist"));
+    for (const char* area : {"areaX", "areaWidth"}) {
+        writeResource(std::string(area) + ".plist", plist(entry("picture", "flag.png") + entry(area, "-1")));
+        scene().addChild(Particles::create(std::string(area) + ".plist"));
+    }
     step();
     draw();
-    for (const char* name : {"absent.png", "cut.png", "flag.png", "flags.plist", "cut.plist"})
+    for (const char* name :
+         {"absent.png", "cut.png", "flag.png", "flags.plist", "cut.plist", "areaX.plist", "areaWidth.plist"})
         EXPECT_THAT(reportedMissing(), HasSubstr(name));
+}
+
+TEST_F(DrawingTest, AKeyWithoutAValueDamagesThePlist) {
+    const std::string picture = entry("picture", "flag.png");
+    for (const std::string& dict :
+         {"<key>life</key>" + picture, picture + "<key>life</key>", "<key>life</key>stray" + picture,
+          "<key>frames</key><dict><key>life</key></dict>" + picture}) {
+        writeResource("gap.plist", plist(dict));
+        EXPECT_FALSE(Plist::load("particle system", "gap.plist")) << dict;
+    }
+    EXPECT_THAT(reportedMissing(), HasSubstr("\"gap.plist\" cannot be used: key life has no value"));
+    writeResource("flags.plist", plist(picture + "<key>on</key><true/>"));
+    EXPECT_EQ(Plist::load("particle system", "flags.plist")->text("on"), "true");
 }
 
 TEST_F(DrawingTest, AnEmitterRunsForItsDurationAndItsParticlesForTheirLife) {
