@@ -69,6 +69,24 @@ TEST_F(ConnectedSockets, FailedSystemCallsAreReported) {
     EXPECT_FALSE(rival.Connect("not an address", 1));
 }
 
+TEST_F(ConnectedSockets, EachEndNamesTheOtherAndAnUnlinkedSocketNamesNone) {
+    std::string ip;
+    int port = 0;
+    ASSERT_TRUE(client.GetPeerName(ip, port));
+    EXPECT_EQ(ip, kLoopback);
+    EXPECT_EQ(port, portOf(listener));
+    ASSERT_TRUE(served->GetPeerName(ip, port));
+    EXPECT_EQ(port, portOf(client));
+
+    QelSocket lone;
+    ASSERT_TRUE(lone.CreateSocket(0));
+    port = -1;
+    EXPECT_FALSE(lone.GetPeerName(ip, port));
+    EXPECT_EQ(port, -1);
+    lone.SetUsetry(true);
+    EXPECT_THROW(lone.GetPeerName(ip, port), bool);
+}
+
 TEST(QelSocket, ExchangesDatagramsOverALocalInterface) {
     std::list<std::string> addresses;
     ASSERT_TRUE(QelSocket::getHostName(&addresses));

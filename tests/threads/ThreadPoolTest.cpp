@@ -69,4 +69,17 @@ TEST(ThreadPool, NoThreadOutlivesIt) {
     EXPECT_TRUE(task.ended);
 }
 
+TEST(ThreadPool, ATaskTakenOutBeforeItStartsIsNeitherRunNorWaitedFor) {
+    LoopingTask refused;
+    LoopingTask kept;
+    ThreadPool pool;
+    pool.AddTask(&refused);
+    pool.AddTask(&kept);
+    pool.RemoveTask(&refused);
+    pool.WaitFor(&refused);
+    EXPECT_EQ(pool.GetNext(), &kept);
+    EXPECT_EQ(pool.GetNext(), nullptr);
+    EXPECT_EQ(refused.runs, 0);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "model/GuideIds.h"
 #include "model/PlayerEvents.h"
 #include "tests/support/GameTest.h"
+#include "util/DBUtil.h"
 #include "util/TaskInfo.h"
 #include "view/home/common/MyUIHelper.h"
 #include "view/home/common/TextFloatLabelLayer.h"
@@ -47,10 +48,11 @@ TEST_F(PlayerRules, AListOfNoticesIsAppliedInOrderWhateverItHolds) {
     scene().listen(player_event::kApplyCount, [&] { heard.push_back(player.getApply()); });
     player.setPower(4);
 
-    EXPECT_TRUE(player.msgInfo(notice::kSeveral, "-2:3||-5|junk|:|-51:0|-10:1|"));
+    EXPECT_TRUE(player.msgInfo(notice::kSeveral, "-2:3||-5|junk|:|-51:0|-10:1|-1:7|"));
     EXPECT_TRUE(player.msgInfo(notice::kSeveral, ""));
     EXPECT_THAT(heard, ElementsAre(3, 1));
     EXPECT_EQ(player.getPower(), 0);
+    EXPECT_EQ(player.getRank(), 7);
 }
 
 TEST_F(PlayerRules, AForcedLogoutLeavesNothingToLogInWith) {
@@ -180,6 +182,17 @@ TEST_F(PlayerRules, APurchaseOnTheDeviceMovesNothing) {
     EXPECT_EQ(player.assetBuy(asset::kDiamond, 5, asset::kCoin, 500), 0);
     EXPECT_EQ(player.getDiamond(), 10);
     EXPECT_EQ(player.getCoin(), 0);
+}
+
+TEST_F(PlayerRules, ClosingTheLocalDatabaseOpensNoneAndEndsTheOpenOne) {
+    DBUtil::destroyInstance();
+    player.DBClose();
+    EXPECT_EQ(DBUtil::existingInstance(), nullptr);
+
+    DBUtil& database = *DBUtil::getInstance();
+    ASSERT_TRUE(database.CheckDB());
+    player.DBClose();
+    EXPECT_FALSE(database.CheckDB());
 }
 
 }  // namespace

@@ -76,6 +76,30 @@ TEST_F(LocalDatabase, BadStatementsAreLoggedAndGiveNothing) {
     EXPECT_EQ(CppSQLite3Exception(19, "twice").message(), "SQLITE_CONSTRAINT[19]: twice");
 }
 
+TEST_F(LocalDatabase, AStepThatFailsIsLoggedAndEndsItsQuery) {
+    database.ExecDML("create table tags(id integer primary key)");
+    CppSQLite3Statement tag = database.CompileStatement("insert into tags values (1)");
+    EXPECT_EQ(tag.ExecDML(), 1);
+    EXPECT_EQ(tag.ExecDML(), -1);
+    EXPECT_THAT(logged(), HasSubstr("sqllite, query:[UNIQUE constraint failed: tags.id]"));
+
+    EXPECT_TRUE(database.ExecQuery("select abs(-9223372036854775808)").Eof());
+    EXPECT_THAT(logged(), HasSubstr("sqllite, query:[integer overflow]"));
+
+    CppSQLite3Statement names = database.CompileStatement("select id from pets order by id");
+    CppSQLite3Query rows = names.ExecQuery();
+    rows.NextRow();
+    int id = 0;
+    EXPECT_TRUE(rows.GetIntValue(0, id));
+    EXPECT_EQ(id, 2);
+    CppSQLite3Query again = names.ExecQuery();
+    EXPECT_TRUE(again.GetIntValue(0, id));
+    EXPECT_EQ(id, 1) << "a statement's query starts from the first row again";
+    again.Finalize();
+    EXPECT_TRUE(again.Eof());
+    EXPECT_FALSE(again.GetIntValue(0, id));
+}
+
 TEST(DatabaseError, NamesItsCode) {
     EXPECT_EQ(CppSQLite3Exception(19, "taken").message(), "SQLITE_CONSTRAINT[19]: taken");
     EXPECT_STREQ(CppSQLite3Exception::ErrorCodeAsString(101), "SQLITE_DONE");

@@ -27,4 +27,13 @@ TEST(Function, MillisecondsWrapWithoutLosingTheirDifferenceAndDrawsStayInRange) 
     EXPECT_EQ(Function::draw(0), 0);
 }
 
+TEST(Function, TheMicrosecondPartRunsWithinTheSecond) {
+    engine::Clock::simulate(1'800'000'000);
+    EXPECT_EQ(Function::getTimeuSec(), 0);
+    engine::Clock::advance(2.25);
+    EXPECT_EQ(Function::getTimeuSec(), 250'000);
+    engine::Clock::advance(0.75);
+    EXPECT_EQ(Function::getTimeuSec(), 0);
+}
+
 }  // namespace

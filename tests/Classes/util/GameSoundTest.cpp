@@ -1,5 +1,8 @@
 #include "util/GameSound.h"
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/platform/UserDefaults.h"
@@ -46,6 +49,18 @@ TEST_F(Sound, OnlyTheLatestTapOnTheFourthRoleGetsItsEncore) {
     EXPECT_EQ(pendingEncores(), 0);
     tapRole(role::kThird, true);
     EXPECT_EQ(pendingEncores(), 0);
+}
+
+TEST_F(Sound, AnEffectStopsByItsIdAndLeavesTheOthersPlaying) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(engine::Audio::open());
+    const unsigned gold = GameSound::playEffectMusic("EFF_GOLD.mp3", true);
+    GameSound::playEffectMusic("EFF_GEM.mp3", true);
+    ASSERT_EQ(Mix_Playing(-1), 2);
+    GameSound::stopEffectMusic(gold);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    GameSound::stopEffectMusic(gold);
+    EXPECT_EQ(Mix_Playing(-1), 1);
 }
 
 }  // namespace

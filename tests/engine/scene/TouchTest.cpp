@@ -1,4 +1,5 @@
 #include "engine/scene/Menu.h"
+#include "engine/ui/Widgets.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -67,6 +68,35 @@ TEST_F(TouchTest, AMenuItemActsOnAReleaseInsideAlsoInAPausedSceneAndMayRemoveIts
     tap(centre);
     tap(centre);
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(TouchTest, ACancelledTouchLetsGoOfItsButtonsAndTapsNothing) {
+    const auto look = Node::create();
+    look->setContentSize({80, 80});
+    int taps = 0;
+    Menu* menu = scene().add(Menu::create({MenuItem::create(look, nullptr, [&] { ++taps; })}));
+    struct Button : Widget {
+        using Widget::isHeld;
+    };
+    Button* button = scene().add(make<Button>());
+    button->setSize({80, 80});
+    button->setPosition(100, 100);
+    button->setOnTap([&] { ++taps; });
+    const Vec2 centre = windowSize().centre();
+
+    director().touchBegan(centre);
+    EXPECT_NE(look->getScaleX(), 1);
+    director().cancelTouch();
+    EXPECT_EQ(look->getScaleX(), 1);
+    director().touchEnded(centre);
+
+    director().touchBegan({100, 100});
+    EXPECT_TRUE(button->isHeld());
+    director().touchBegan({600, 900});  // another finger takes over
+    EXPECT_FALSE(button->isHeld());
+    director().touchEnded({100, 100});
+    EXPECT_EQ(taps, 0);
+    EXPECT_TRUE(menu->isRunning());
 }
 
 }  // namespace

@@ -235,3 +235,80 @@ TEST_F(WidgetTest, ATouchThatCatchesAGlidingListTapsNoRow) {
     tap(kMiddle);
     EXPECT_EQ(taps, 1);
 }
+
+TEST_F(WidgetTest, EachKindClonesAsItselfAndKeepsItsState) {
+    CheckBox* box = place<CheckBox>({60, 60});
+    box->setChecked(true);
+    const RefPtr<Widget> boxClone = box->clone();
+    const auto* boxCopy = dynamic_cast<CheckBox*>(boxClone.get());
+    ASSERT_NE(boxCopy, nullptr);
+    EXPECT_TRUE(boxCopy->isChecked());
+    box->removeFromParent();
+
+    Slider* slider = place<Slider>({200, 40});
+    slider->setPercent(30);
+    float heard = -1;
+    slider->setOnChange([&](float percent) { heard = percent; });
+    auto* sliderCopy = dynamic_cast<Slider*>(scene().add(slider->clone()));
+    slider->removeFromParent();
+    ASSERT_NE(sliderCopy, nullptr);
+    EXPECT_EQ(sliderCopy->getPercent(), 30);
+    drag(kMiddle, kMiddle + Vec2(50, 90));
+    EXPECT_NEAR(heard, 75, 0.01);
+    sliderCopy->removeFromParent();
+
+    TextField* field = place<TextField>({300, 60});
+    field->setMaxLength(3);
+    TextField::Look look;
+    look.masked = true;
+    field->setLook(look);
+    field->setText("ab");
+    auto* fieldCopy = dynamic_cast<TextField*>(scene().add(field->clone()));
+    field->removeFromParent();
+    ASSERT_NE(fieldCopy, nullptr);
+    tap(fieldCopy);
+    director().typeText("xyz");
+    EXPECT_EQ(fieldCopy->getText(), "abx");
+    EXPECT_EQ(fieldCopy->getShownText(), "•••");
+    fieldCopy->removeFromParent();
+
+    PageView* pages = place<PageView>({300, 400});
+    for (int i = 0; i < 2; ++i) pages->addItem(row());
+    int turns = 0;
+    pages->setOnPageTurned([&] { ++turns; });
+    const RefPtr<Widget> pagesClone = pages->clone();
+    auto* pagesCopy = dynamic_cast<PageView*>(pagesClone.get());
+    ASSERT_NE(pagesCopy, nullptr);
+    ASSERT_EQ(pagesCopy->getItems().size(), 2u);
+    pagesCopy->scrollToPage(1);
+    EXPECT_EQ(turns, 1);
+
+    ScrollView* scroller = place<ScrollView>({300, 100});
+    scroller->setDirection(ScrollDirection::kHorizontal);
+    scroller->setInnerSize({900, 100});
+    scroller->addItem(row());
+    const RefPtr<Widget> scrollerClone = scroller->clone();
+    auto* scrollerCopy = dynamic_cast<ScrollView*>(scrollerClone.get());
+    ASSERT_NE(scrollerCopy, nullptr);
+    EXPECT_EQ(scrollerCopy->getDirection(), ScrollDirection::kHorizontal);
+    EXPECT_EQ(scrollerCopy->getItemArea().width, 900);
+    EXPECT_EQ(scrollerCopy->getItems().size(), 1u);
+}
+
+TEST_F(WidgetTest, TabMovesToTheNextFieldOfTheScreenAndRoundToTheFirst) {
+    Panel* form = place<Panel>({400, 300});
+    TextField* fields[3];
+    for (int i = 0; i < 3; ++i) {
+        fields[i] = form->add(make<TextField>());
+        fields[i]->setSize({300, 60});
+        fields[i]->setPosition(200, 250 - 100 * i);
+    }
+    tap(fields[1]);
+    director().pressEditKey(EditKey::kTab);
+    EXPECT_TRUE(fields[2]->isEditing());
+    EXPECT_FALSE(fields[1]->isEditing());
+    director().pressEditKey(EditKey::kTab);
+    EXPECT_TRUE(fields[0]->isEditing());
+    director().typeText("a");
+    EXPECT_EQ(fields[0]->getText() + fields[1]->getText() + fields[2]->getText(), "a");
+}

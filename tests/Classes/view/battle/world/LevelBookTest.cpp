@@ -250,9 +250,11 @@ TEST_F(LevelBookTest, ListsAndSetsCanBeHadOutOfTurn) {
     helper.loadLadderSet("nowhere");
     helper.immediateReload();
     helper.chooseInfiniteLevel();
+    helper.chooseRewardLevel(3);
     helper.freeResource();
     helper.reset();
     EXPECT_THAT(logged(), testing::HasSubstr("there is no nowhere"));
+    EXPECT_THAT(logged(), testing::HasSubstr("void LevelHelper::chooseRewardLevel(int level)"));
     EXPECT_THAT(logged(), testing::Not(testing::HasSubstr("there is no floor")));
     EXPECT_EQ(book().getLadder(), "boss") << "preloading leaves the main list where it is";
 }

@@ -154,4 +154,28 @@ TEST_F(GuideNodeLayerTest, AHighlightGoesWithATouchInsideIt) {
     EXPECT_TRUE(touchesGetThrough());
 }
 
+TEST_F(GuideNodeLayerTest, AHandOnARectangleGoesWithATouchInsideIt) {
+    GuideNodeLayer* overlay = scene().add(GuideNodeLayer::create());
+    overlay->setTouchMode(floor->getTouchMode());
+    overlay->setGuideNode2({100, 300, 80, 60});
+    EXPECT_EQ(overlay->getGlobalZ(), 51);
+    ASSERT_EQ(overlay->getChildren().size(), 1u);
+    EXPECT_EQ(overlay->getChildren()[0]->getPosition(), Vec2(140, 300));
+    EXPECT_FALSE(touchesGetThrough());
+    tap(Vec2(120, 330));
+    EXPECT_TRUE(touchesGetThrough());
+
+    overlay = scene().add(GuideNodeLayer::create());
+    overlay->setGuideLayer("home");
+    EXPECT_THAT(logged(), testing::HasSubstr("layer [home]"));
+    // The window is 960 high, so a point of the 1136-high design comes down by 176.
+    EXPECT_EQ(GuideNodeLayer::getWorldp({10, 1136}), Vec2(10, 960));
+    overlay->setTouchMode(floor->getTouchMode());
+    overlay->setGuideNode(target, true);
+    tap(target);
+    EXPECT_FALSE(touchesGetThrough()) << "the highlight was moved down with the design";
+    tap(Vec2(320, 480 - 176));
+    EXPECT_TRUE(touchesGetThrough());
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "view/home/results/LevelGameOver.h"
 #include "view/home/results/RankChangeLayer.h"
 #include "view/home/results/RecommendFriendLayer.h"
+#include "view/home/shell/HomeScene.h"
 
 using namespace engine;
 
@@ -216,6 +217,23 @@ TEST_F(EndlessResultTest, ThePlainStagePanelGivesStarsForTime) {
         panel->close();
     }
     EXPECT_EQ(reportedMissing(), "");
+}
+
+TEST_F(EndlessResultTest, ThePlainStagePanelTakesItsGiftAwayAndGoesHome) {
+    BattleData::getInstance()->setGameWin(1);
+    LevelGameOver* panel = scene().add(LevelGameOver::create());
+    EXPECT_FALSE(isShown("m_rewardPal"));
+    panel->find("m_rewardPal")->setVisible(true);
+    press("m_rewardBtn");
+    EXPECT_FALSE(isShown("m_rewardPal"));
+    press("m_shareBtn");
+    EXPECT_EQ(director().getNextScene(), nullptr) << "sharing does nothing";
+    EXPECT_TRUE(panel->isRunning());
+    press("m_continueBtn");
+    step();
+    const auto* home = dynamic_cast<HomeScene*>(&scene());
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->getHomeType(), HomeType::kPlain);
 }
 
 }  // namespace
