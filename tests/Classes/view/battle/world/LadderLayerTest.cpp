@@ -27,6 +27,14 @@ TEST_F(LadderLayerTest, OneSetIsReplacedOnceTheUpperOneIsBelowMinusFive) {
     EXPECT_FALSE(floor);
 }
 
+TEST_F(LadderLayerTest, ANoticeRecordsTheHeroAndTheMagnetOnlyWhenItNamesThem) {
+    climbAmong({kFloor});
+    BattleScene::notify({.type = HeroNtf::kWorld, .magnetState = 2, .heroX = 100, .heroY = 200});
+    BattleScene::notify({.type = HeroNtf::kWorld, .heroX = 50});
+    EXPECT_EQ(ladders().getMagnetState(), 2);
+    EXPECT_EQ(ladders().getHeroPos(), Vec2(100, 200));
+}
+
 TEST_F(LadderLayerTest, AStageIsWonAtItsEndAndTheLastSetStaysUsable) {
     setStage();
     setLadderSet("last", {{"PropGold", 300, 300}});

@@ -2,6 +2,7 @@
 #include "tests/Classes/view/home/FeatureScreenTest.h"
 #include "view/home/buddy/BigBuddyLayer.h"
 #include "view/home/buddy/BuddyCompoundLayer.h"
+#include "view/home/buddy/BuddyEvents.h"
 #include "view/home/buddy/BuddyLayer.h"
 #include "view/home/buddy/BuddyListLayer.h"
 #include "view/home/buddy/CardEquipLayer.h"
@@ -186,6 +187,20 @@ TEST_F(BuddyScreensTest, TheTutorialLeadsThroughSummonAndEquipBackToTheMenu) {
     }
     EXPECT_EQ(player().getBuddyRedMark(), 8);
     EXPECT_TRUE(touchesGetThrough());
+}
+
+TEST_F(BuddyScreensTest, ASummonAtTheModeStepWaitsForTheSignalToPointAtTheSummonAgain) {
+    player().setGuidID(guide::kStage1PickMode);
+    const auto screen = open<SummonBuddyLayer>();
+    peer.reply("ExtractionCard", "coin: 9000 cards {mark: 4 id: 5008 level: 1}");
+    press("m_goldSummonBtn");
+    finishExchanges();
+    wait(2.2f);
+    player().setGuidID(guide::kSummonBuddy);
+    EXPECT_FALSE(GuideNodeLayer::current());
+    Events::post(buddy_event::kGuideSummoned);
+    ASSERT_TRUE(GuideNodeLayer::current());
+    EXPECT_EQ(GuideNodeLayer::current()->getTarget(), screen->find("m_goldSummonBtn"));
 }
 
 TEST_F(BuddyScreensTest, TheBigCardTakesItsOwnHintAlongWhenItCloses) {

@@ -133,6 +133,13 @@ TEST_F(GuideLayerTest, TheSkillPictureHearsTheAttackOnce) {
     EXPECT_TRUE(scene().isPaused());
 }
 
+TEST_F(GuideLayerTest, ItsOwnTouchHookOnlyLogsAndClaims) {
+    openBattle();
+    overlay = GuideLayer::create();
+    EXPECT_TRUE(overlay->onTouchBegan({.location = {12, 34}}));
+    EXPECT_THAT(logged(), testing::HasSubstr("Point------------------- [12.000000, 34.000000]"));
+}
+
 TEST_F(GuideLayerTest, TheEndPanelResumesNothingAndReplaysInGuideMode) {
     openBattle();
     const RefPtr<Scene> ended = &scene();

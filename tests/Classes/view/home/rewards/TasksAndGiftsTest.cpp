@@ -3,6 +3,7 @@
 #include "tool/QelFormat.h"
 #include "view/home/common/ItemShowLayer.h"
 #include "view/home/rewards/LoginGiftLayer.h"
+#include "view/home/rewards/RewardEvents.h"
 #include "view/home/rewards/RewardLayer.h"
 #include "view/home/rewards/TaskLayer.h"
 
@@ -59,6 +60,16 @@ TEST_F(TaskLayerTest, ARefusalChangesNothingAndALateRewardStillReachesTheMenu) {
     EXPECT_EQ(player().getTaskState(), 0);
     EXPECT_EQ(coinsOnBar(), "800");
     EXPECT_THAT(posted, ElementsAre(player_event::kTaskCount));
+}
+
+TEST_F(TaskLayerTest, TheRefreshEventShowsWhatThePlayerNowHolds) {
+    peer.reply("MyTask", "id: 4 tasknum: 1 current: 1 demand: 2");
+    open<TaskLayer>();
+    EXPECT_EQ(textOf("m_progressLab"), "1/2");
+    player().setTaskCurrent(2);
+    engine::Events::post(reward_event::kTaskInfo);
+    EXPECT_EQ(textOf("m_progressLab"), "2/2");
+    EXPECT_TRUE(shown("m_ensureBtn")->isTouchable());
 }
 
 TEST_F(RewardLayerTest, ChoosesTheFirstClosedChestAndShowsWhatCanBeClaimed) {
