@@ -4,6 +4,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/KeyTilt.h"
+#include "engine/platform/MessageBox.h"
 #include "engine/platform/Window.h"
 #include "engine/ui/TextField.h"
 #include "tests/support/EngineTest.h"
@@ -74,6 +75,29 @@ TEST_F(MainLoopTest, TheMouseIsTheFingerAndKeysEditTheFocusedField) {
           {.text = {SDL_TEXTINPUT, 0, 0, "Pipp"}},
           {.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_BACKSPACE}}}});
     EXPECT_EQ(field->getText(), "Pip");
+}
+
+// Where the system cannot show a message box, the game's own window shows the message.
+TEST_F(MainLoopTest, AMessageInTheWindowWaitsForAKeyThatDismissesItAndPassesAQuitOn) {
+    Window& window = *director().getWindow();
+    const auto key = [](SDL_Keycode sym, Uint8 repeat = 0) {
+        return SDL_Event{.key = {.type = SDL_KEYDOWN, .repeat = repeat, .keysym = {.sym = sym}}};
+    };
+    SDL_Event events[] = {key(SDLK_x), key(SDLK_RETURN, 1), windowEvent(SDL_WINDOWEVENT_EXPOSED), key(SDLK_SPACE),
+                          key(SDLK_y)};
+    SDL_PeepEvents(events, 5, SDL_ADDEVENT, 0, 0);
+    showMessageInWindow(window, "The data folder cannot be written.");
+    SDL_Event left{};
+    ASSERT_EQ(SDL_PeepEvents(&left, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT), 1);
+    EXPECT_EQ(left.key.keysym.sym, SDLK_y) << "the space dismissed it";
+    EXPECT_EQ(window.readPixel(10, 480), Color::rgb(0x2e2350));
+    EXPECT_EQ(window.readPixel(40, 480), Color::rgb(0xfff3dc));
+
+    SDL_Event quit{.type = SDL_QUIT};
+    SDL_PeepEvents(&quit, 1, SDL_ADDEVENT, 0, 0);
+    showMessageInWindow(window, "Closing");
+    ASSERT_EQ(SDL_PeepEvents(&left, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT), 1);
+    EXPECT_EQ(left.type, SDL_QUIT);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/SecretStore.h"
 #include "engine/platform/UserDefaults.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/Director.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -57,6 +59,14 @@ TEST_F(PlatformTest, WithoutASecretServiceASecretLastsOnlyTheSessionAndReachesNo
 
 // CTest runs this inside a session of its own, so that the user's keyring is left alone.
 using KeyringTest = EngineTest;
+
+TEST_F(PlatformTest, TheGamesWindowOpensAndTakesItsIconOrSaysWhichIsMissing) {
+    ASSERT_TRUE(director().openWindow("Pomble Jump")) << logged();
+    director().getWindow()->setIcon("icon.png");
+    EXPECT_EQ(reportedMissing(), "");
+    director().getWindow()->setIcon("nowhere.png");
+    EXPECT_THAT(reportedMissing(), testing::HasSubstr("nowhere.png"));
+}
 
 TEST_F(KeyringTest, ASecretOutlastsTheSession) {
     if (!std::getenv("POMBLE_TEST_KEYRING")) GTEST_SKIP() << "needs the keyring of with-keyring.sh";
