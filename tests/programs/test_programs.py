@@ -56,6 +56,17 @@ class ProgramsTest(unittest.TestCase):
         (self.root / "file").touch()
         self.assert_fails_in_one_line(run(*self.game, self.root / "file/data"), "cannot write .*file/data")
 
+    def test_an_address_that_the_game_cannot_use_is_refused_before_it_starts(self):
+        for option, address, words in (
+            ("--server", "localhost:x", "localhost:x is not an address with a port"),
+            ("--pvp-server", "localhost:8888", "localhost is not a dotted IPv4 address"),
+        ):
+            with self.subTest(option):
+                result = run(self.root / "bin/pomble", option, address, "--data-dir", self.root / "data")
+                self.assertNotEqual(result.returncode, 0)
+                self.assertIn(f"{option}: {words}", result.stdout)
+                self.assertFalse((self.root / "data").exists())
+
     def test_the_game_names_a_script_that_it_cannot_start_without(self):
         self.installation.remove("Message.txt")
         self.assert_fails_in_one_line(run(*self.game, self.root / "data"), "installation is damaged.*Message.txt")

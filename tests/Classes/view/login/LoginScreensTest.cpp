@@ -155,6 +155,9 @@ TEST_F(LoginScreensTest, ANicknameIsOneToTwelveWideAndNeedsNoTableOfNames) {
         EXPECT_EQ(requests("CreateRole").size(), sent) << nickname;
         EXPECT_EQ(shown("m_tipsLab") == nullptr, sent) << nickname;
     }
+    press("m_messageTf");
+    director().pressEditKey(EditKey::kEnter);
+    EXPECT_EQ(requests("CreateRole").size(), 2u) << "Enter in the field confirms as the button does";
 }
 
 TEST_F(LoginScreensTest, TheControlPanelStartsTheBattleOnlyAfterAChoice) {

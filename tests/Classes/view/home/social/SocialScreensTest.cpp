@@ -149,4 +149,20 @@ TEST_F(SocialScreensTest, AnAcceptanceAnsweredAfterTheScreenHasClosedStillUpdate
     EXPECT_TRUE(player().getNearbyFriendList().empty());
 }
 
+TEST_F(SocialScreensTest, EnterInTheNameFieldSearchesAsTheButtonDoesButNotForNoName) {
+    const auto searches = [this] {
+        return std::ranges::count_if(peer.asked(), [](const auto& asked) { return asked.path == "/FriendSearch"; });
+    };
+    open<AddFriendLayer>();
+    press("m_enterNameTf");
+    director().pressEditKey(EditKey::kEnter);
+    finishExchanges();
+    EXPECT_EQ(searches(), 0);
+    press("m_enterNameTf");
+    director().typeText("bob");
+    director().pressEditKey(EditKey::kEnter);
+    finishExchanges();
+    EXPECT_EQ(searches(), 1);
+}
+
 }  // namespace
