@@ -183,4 +183,13 @@ TEST_F(HeroLayerTest, AHitMakesTheHeroBlinkTenTimesWhateverHitsMeanwhile) {
     EXPECT_TRUE(character.isVisible());
 }
 
+TEST(HeroLayerHelper, TheSpriteOfANodeIsItsChildTagged10001) {
+    const auto holder = Node::create();
+    EXPECT_EQ(HeroLayer::getSpriteHelper(holder), nullptr);
+    holder->addChild(Node::create());
+    Node* sprite = holder->add(Node::create());
+    sprite->setTag(10001);
+    EXPECT_EQ(HeroLayer::getSpriteHelper(holder), sprite);
+}
+
 }  // namespace
