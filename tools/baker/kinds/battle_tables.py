@@ -1,9 +1,7 @@
 """Checks the battle's tables for values that would break a run without a word."""
 
-import json
-
-from ..job import Job, SourceError
-from .home_tables import check_numbers, format_fields
+from . import table_rules
+from .table_rules import check_numbers, format_fields, load, require
 
 TABLES = ("BUDDY_INFO_T", "BATTLE_BUDDY_INFO", "BATTLE_ITEM_INFO", "HP_DISTANCE", "MONSTER_STAR_INFO", "JUMP_JUMP")
 RED, YELLOW, BLUE = 1, 2, 3
@@ -30,65 +28,58 @@ SKILL_VARIABLES = {"var1", "var2"}  # The only numbers that the game reads as fl
 
 
 def plan(content):
-    paths = [content / "tables" / f"{name}.json" for name in TABLES]
-    if all(path.exists() for path in paths):
-        yield Job("tables", check, tuple(path.read_text() for path in paths))
+    return table_rules.plan(content, "tables", TABLES, check)
 
 
 def check(*texts):
-    tables = dict(zip(TABLES, map(json.loads, texts)))
+    tables = load(TABLES, texts)
     for name, table in tables.items():
         check_numbers(name, table, "", SKILL_VARIABLES)
     buddies, cards, items, distances, stars, jumps = tables.values()
     _check_buddies(buddies, cards)
     for slot, numbers in ITEM_SLOTS.items():
         for number in numbers:
-            _require(items.get(str(number)) in slot, "BATTLE_ITEM_INFO", f"item {number} is not in its slot's range")
-    _require(
+            require(items.get(str(number)) in slot, "BATTLE_ITEM_INFO", f"item {number} is not in its slot's range")
+    require(
         all(distances.get(str(index), 0) >= 1 for index in range(distances.get("0", 0) + 1)),
         "HP_DISTANCE",
         "the count and every distance must be 1 or more",
     )
-    _require(
+    require(
         all(0 <= stars.get(str(tag), -1) < FULL_METER for tag in METER_MONSTERS),
         "MONSTER_STAR_INFO",
         f"3011 to 3019 each need a value below {FULL_METER}",
     )
     speeds = f"{GEM_JUMP.start} to {GEM_JUMP.stop - 1}"
-    _require(jumps.get("JumpCoin") in GEM_JUMP, "JUMP_JUMP", f"JumpCoin, the jump from a gem, is {speeds} px/s")
-    _require(jumps.get("BossCrazy", 0) > 0, "JUMP_JUMP", "BossCrazy needs the seconds before a boss's frenzy")
+    require(jumps.get("JumpCoin") in GEM_JUMP, "JUMP_JUMP", f"JumpCoin, the jump from a gem, is {speeds} px/s")
+    require(jumps.get("BossCrazy", 0) > 0, "JUMP_JUMP", "BossCrazy needs the seconds before a boss's frenzy")
     return {}
-
-
-def _require(condition, table, reason):
-    if not condition:
-        raise SourceError(f"tables/{table}.json", reason)
 
 
 def _check_buddies(buddies, cards):
     handbook = buddies.pop("handbook", "").split(",")
-    _require(sorted(handbook) == sorted(buddies), "BUDDY_INFO_T", "the handbook must list every buddy once")
+    require(sorted(handbook) == sorted(buddies), "BUDDY_INFO_T", "the handbook must list every buddy once")
     for number, colour in TUTORIAL_BUDDIES.items():
-        _require(buddies.get(number, {}).get("color") == colour, "BUDDY_INFO_T", f"{number} must have colour {colour}")
+        require(buddies.get(number, {}).get("color") == colour, "BUDDY_INFO_T", f"{number} must have colour {colour}")
     for number, buddy in buddies.items():
         acts = cards.get(number) in CARDS_THAT_ACT.get(buddy.get("color"), ())
-        _require(acts, "BATTLE_BUDDY_INFO", f"buddy {number} needs a card of its colour that acts")
+        require(acts, "BATTLE_BUDDY_INFO", f"buddy {number} needs a card of its colour that acts")
         _check_skill(number, buddy)
     unused = set().union(*CARDS_THAT_ACT.values()) - set(cards.values())
-    _require(not unused, "BATTLE_BUDDY_INFO", f"no buddy plays {sorted(unused)}")
+    require(not unused, "BATTLE_BUDDY_INFO", f"no buddy plays {sorted(unused)}")
 
 
 def _check_skill(number, buddy):
-    def require(condition, reason):
-        _require(condition, "BUDDY_INFO_T", f"buddy {number}: {reason}")
+    def need(condition, reason):
+        require(condition, "BUDDY_INFO_T", f"buddy {number}: {reason}")
 
     skill = buddy.get("skillLevel", {})
     count = skill.get("num")
     fields = format_fields(buddy.get("skillName", ""))
-    require(count in (1, 2) and fields == ["%d"] * count, "skillName needs a %d for each value, and %% for a %")
+    need(count in (1, 2) and fields == ["%d"] * count, "skillName needs a %d for each value, and %% for a %")
     types = [skill.get(f"type{index + 1}") for index in range(count)]
     needed = {RED: "damage", YELLOW: "time"}.get(buddy["color"], types[0])
-    require(needed in types, f"its card reads '{needed}'")
+    need(needed in types, f"its card reads '{needed}'")
     for index, name in enumerate(types, 1):
         values = [skill.get(str(level), {}).get(f"var{index}") for level in BUDDY_LEVELS]
-        require(all(value in SKILL_VALUES.get(name, ()) for value in values), f"'{name}' is unknown or out of range")
+        need(all(value in SKILL_VALUES.get(name, ()) for value in values), f"'{name}' is unknown or out of range")
