@@ -8,6 +8,9 @@
 
 using engine::Audio;
 
+unsigned g_lastEffectId = 0;
+unsigned g_playingVoice = 0;
+
 namespace {
 
 constexpr float kStartMusicVolume = 0.1f;
@@ -19,7 +22,6 @@ constexpr float kEncoreDelay = 5.4f;
 constexpr int kEncoreActionTag = 100042;
 
 int g_voiceRoleId = 0;
-Audio::SoundId g_playingVoice = 0;
 
 void playEncore() {
     if (g_voiceRoleId == role::kFourth) g_playingVoice = Audio::playEffect(sound::kFourthRoleEncore);
@@ -53,7 +55,7 @@ void GameSound::setBackgroundMusic(bool on) {
 }
 
 void GameSound::playEffectMusic(std::string_view name) {
-    playEffectMusic(name, false);
+    g_lastEffectId = playEffectMusic(name, false);
 }
 
 unsigned GameSound::playEffectMusic(std::string_view name, bool loop) {
@@ -82,8 +84,10 @@ void GameSound::playRoleClickEff() {
     const bool voiceA = Function::draw(2) == 0;
 
     engine::Scene* scene = engine::runningScene();
-    if (g_playingVoice != 0) Audio::stopEffect(g_playingVoice);
-    if (scene) scene->stopActionByTag(kEncoreActionTag);
+    if (g_playingVoice != 0) {
+        Audio::stopEffect(g_playingVoice);
+        if (scene) scene->stopActionByTag(kEncoreActionTag);
+    }
 
     g_playingVoice = Audio::playEffect(voiceA ? voices->clickA : voices->clickB);
     if (scene && voiceA && g_voiceRoleId == role::kFourth) scene->after(kEncoreDelay, playEncore, kEncoreActionTag);

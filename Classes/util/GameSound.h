@@ -4,6 +4,11 @@
 
 #include "util/Sounds.h"
 
+/// The sound id of the last effect that GameSound::playEffectMusic(name) started.
+extern unsigned g_lastEffectId;
+/// The sound id of the role voice now playing; 0 when none has played.
+extern unsigned g_playingVoice;
+
 /// The game's music and effects, the two switches of the settings, and the voices that answer a tap on a role.
 class GameSound {
 public:
@@ -16,8 +21,9 @@ public:
     static void playBackgroundMusic(std::string_view name);
     static void setBackgroundMusic(bool on);
 
+    /// Plays the effect once and keeps its id in g_lastEffectId.
     static void playEffectMusic(std::string_view name);
-    /// Returns the id that stopEffectMusic() takes.
+    /// Returns the id that stopEffectMusic() takes, and keeps it nowhere.
     static unsigned playEffectMusic(std::string_view name, bool loop);
     static void stopEffectMusic(unsigned id);
     static void setEffectMusic(bool on);

@@ -49,6 +49,11 @@ TEST_F(Sound, OnlyTheLatestTapOnTheFourthRoleGetsItsEncore) {
     EXPECT_EQ(pendingEncores(), 0);
     tapRole(role::kThird, true);
     EXPECT_EQ(pendingEncores(), 0);
+
+    tapRole(role::kFourth, true);
+    g_playingVoice = 0;  // as when the voice could not be played
+    tapRole(role::kFourth, true);
+    EXPECT_EQ(pendingEncores(), 2) << "a tap cuts off nothing while no voice plays";
 }
 
 TEST_F(Sound, AnEffectStopsByItsIdAndLeavesTheOthersPlaying) {
@@ -56,11 +61,17 @@ TEST_F(Sound, AnEffectStopsByItsIdAndLeavesTheOthersPlaying) {
     ASSERT_TRUE(engine::Audio::open());
     const unsigned gold = GameSound::playEffectMusic("EFF_GOLD.mp3", true);
     GameSound::playEffectMusic("EFF_GEM.mp3", true);
-    ASSERT_EQ(Mix_Playing(-1), 2);
+    GameSound::playEffectMusic("EFF_SILVER.mp3");
+    const unsigned silver = g_lastEffectId;
+    GameSound::playEffectMusic("EFF_BLINK.mp3", true);
+    EXPECT_EQ(g_lastEffectId, silver) << "only an effect played by name alone is remembered";
+    ASSERT_EQ(Mix_Playing(-1), 4);
+    GameSound::stopEffectMusic(silver);
+    EXPECT_EQ(Mix_Playing(-1), 3);
     GameSound::stopEffectMusic(gold);
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(Mix_Playing(-1), 2);
     GameSound::stopEffectMusic(gold);
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(Mix_Playing(-1), 2);
 }
 
 }  // namespace
