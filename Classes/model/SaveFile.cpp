@@ -20,8 +20,12 @@ std::string path() {
 
 void SaveFile::load() {
     connectRecordStoreToEngine();
-    if (readFile()) return;
-    if (engine::Files::exists(path())) engine::reportMissing(kKind, path(), "it is damaged, so a new one is made");
+    std::string bytes;
+    // A missing or empty file is no error: it simply gets the defaults.
+    if (tool::LoadToFlie(kFileName, bytes, true)) {
+        if (readStore(bytes)) return;
+        engine::reportMissing(kKind, path(), "it is damaged, so a new one is made");
+    }
 
     m_store.clear();
     if (!loadScriptOrReport(m_store, kDefaultScript)) {
@@ -32,9 +36,7 @@ void SaveFile::load() {
     save();
 }
 
-bool SaveFile::readFile() {
-    std::string bytes;
-    if (!tool::LoadToFlie(kFileName, bytes, true)) return false;
+bool SaveFile::readStore(std::string& bytes) {
     tool::aDecryptChar(bytes.data(), static_cast<int>(bytes.size()), &tool::kSaveFileKey);
     if (!m_store.setBuffer(bytes, true, BUFFERTYPE::kBracket)) return false;
     const Levels* player = m_store.getLevels(kPlayerSection);

@@ -9,7 +9,7 @@ public:
     static constexpr const char* kPlayerSection = "player";
     static constexpr const char* kUserNameKey = "username";
 
-    /// Reads the file. One that is missing or damaged is built again from the default script.
+    /// Reads the file. One that is missing, empty or damaged is built again from the default script.
     void load();
     /// Writes the whole store; after a failure the old file is still there.
     bool save() const;
@@ -18,7 +18,8 @@ public:
     const LevelManage& store() const { return m_store; }
 
 private:
-    bool readFile();
+    /// Unscrambles the file's bytes in place and reads them; false when they do not hold the user name.
+    bool readStore(std::string& bytes);
 
     LevelManage m_store;
 };

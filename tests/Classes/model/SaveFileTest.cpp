@@ -44,12 +44,17 @@ TEST_F(SavedPlayer, TheNameOutlastsARestartAndThePasswordStaysOutOfTheFile) {
     EXPECT_THAT(*engine::Files::read(path()), Not(HasSubstr("username")));
 }
 
-TEST_F(SavedPlayer, ADamagedFileIsBuiltAgain) {
+TEST_F(SavedPlayer, AnEmptyFileGetsTheDefaultsQuietlyAndADamagedOneIsBuiltAgainAndNamed) {
+    std::string reported;
     for (const char* damaged : {"", "[player=username,ad", "[player=name,ada]", "[other=username,ada]", "\xff\x01"}) {
         writeScrambled(damaged);
         EXPECT_EQ(restart().getUsernameLocal(), "") << damaged;
         EXPECT_EQ(clearText(), "[player=username,0]");
+        const std::string reportedNow = reportedMissing();
+        EXPECT_EQ(reportedNow != reported, *damaged != '\0') << "only a damaged file is named: " << damaged;
+        reported = reportedNow;
     }
+    EXPECT_THAT(reported, HasSubstr("player.txt\" cannot be used: it is damaged"));
     EXPECT_EQ(messageBoxes(), "");
 }
 
