@@ -88,6 +88,7 @@ void ScrollView::jumpTo(float offset) {
 void ScrollView::glideTo(float offset) {
     m_speed = 0;
     m_target = std::clamp(offset, 0.f, getScrollRange());
+    m_autoScrolling = true;
 }
 
 void ScrollView::stopGliding() {
@@ -112,7 +113,9 @@ bool ScrollView::grab(Vec2 world) {
     m_grip = Grip::kHeld;
     m_finger = toLocal(world);
     m_dragged = 0;
-    return std::abs(std::exchange(m_speed, 0.f)) > kCatchSpeed;
+    const bool caught = m_autoScrolling && std::abs(m_speed) > kCatchSpeed;
+    m_speed = 0;
+    return caught;
 }
 
 bool ScrollView::dragTo(Vec2 world) {
@@ -138,6 +141,7 @@ void ScrollView::letGo() {
 
 void ScrollView::onDragEnded(float speed) {
     m_speed = speed;
+    m_autoScrolling = true;
     if (overshoot() != 0) bounce();
 }
 
@@ -153,9 +157,9 @@ void ScrollView::animate(float dt) {
 
     if (m_grip == Grip::kDragged) {
         m_speed = std::lerp(m_speed, std::exchange(m_dragged, 0.f) / dt, kSpeedSmoothing);
-    } else if (m_target) {
+    } else if (m_target && m_autoScrolling) {
         approach(std::clamp(*m_target, 0.f, getScrollRange()), dt);
-    } else if (m_speed != 0) {
+    } else if (m_speed != 0 && m_autoScrolling) {
         coast(dt);
     } else if (overshoot() != 0) {
         approach(m_offset - overshoot(), dt);

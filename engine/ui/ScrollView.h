@@ -52,6 +52,11 @@ public:
     void glideTo(float offset);
     /// Only the way back from beyond an end is still made.
     void stopGliding();
+    /// Whether the view moves on its own: glides to where it was sent, or coasts on after a drag. Cleared, it holds
+    /// where it is (only the way back from beyond an end is still made) and goes on when the flag is set again. Each
+    /// glide and each drag that ends sets it.
+    void setAutoScrolling(bool moving) { m_autoScrolling = moving; }
+    bool isAutoScrolling() const { return m_autoScrolling; }
 
 protected:
     void copyScrollingTo(ScrollView& copy) const;
@@ -93,6 +98,7 @@ private:
     float m_dragged = 0;  // since the last step
     float m_speed = 0;
     std::optional<float> m_target;
+    bool m_autoScrolling = true;
 };
 
 }  // namespace engine

@@ -73,7 +73,7 @@ void MyPageView::setPageIndex(PageView* pages, int index) {
 }
 
 void MyScrollView::setAutoScroll(ScrollView* view, bool scrolling) {
-    if (!scrolling) view->stopGliding();
+    view->setAutoScrolling(scrolling);
 }
 
 void MyTextField::closeKeyBoard(TextField* field) {

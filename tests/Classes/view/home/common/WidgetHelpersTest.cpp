@@ -41,7 +41,7 @@ TEST_F(WidgetHelpersTest, AButtonTakesTouchesAsItsStateSays) {
     EXPECT_FALSE(MyButton::hitTest(button, {area.right() + 1, area.top()})) << "only the picture grows";
 }
 
-TEST_F(WidgetHelpersTest, AListIsMeasuredTiedToASliderAndStopped) {
+TEST_F(WidgetHelpersTest, AListIsMeasuredTiedToASliderStoppedAndLetGo) {
     ListView* list = place<ListView>({60, 100});
     list->setGap(10);
     for (const float height : {100.f, 120.f, 80.f}) {
@@ -57,6 +57,9 @@ TEST_F(WidgetHelpersTest, AListIsMeasuredTiedToASliderAndStopped) {
     const float stoppedAt = list->getOffset();
     wait(1);
     EXPECT_EQ(list->getOffset(), stoppedAt);
+    MyScrollView::setAutoScroll(list, true);
+    wait(0.2f);
+    EXPECT_GT(list->getOffset(), stoppedAt) << "the list coasts on";
 
     Slider* slider = place<Slider>({50, 20});
     MyListSlider(slider).setListLvp(list, ScrollDir::kVertical);
