@@ -50,7 +50,6 @@ bool AssetsLayer::init() {
     m_diamondGlint = MySpineHelper::addCentred(find("m_diamondImg"), "diamond", effects::kWait, false);
     schedule("glint", 1, [this](float dt) { spineSchedule(dt); });
     refreshAssets();
-    openSchedule();
     return true;
 }
 

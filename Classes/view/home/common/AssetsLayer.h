@@ -26,7 +26,7 @@ public:
     /// Opens the shop on the tab, or switches the shop that the bar has open.
     void openShopLayer(BuyPal tab);
 
-    /// Starts the once-a-second countdown unless power is full.
+    /// Starts the once-a-second countdown unless power is full. The home scene's entry and the run-end reply call it.
     void openSchedule();
     void updatePower(float dt);
     void spineSchedule(float dt);

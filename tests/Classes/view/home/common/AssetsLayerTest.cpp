@@ -2,6 +2,7 @@
 
 #include "GetPowerrRecoverTime_Ack.pb.h"
 #include "network/HttpHelper.h"
+#include "network/Network.h"
 #include "tests/Classes/network/ScriptedGameServer.h"
 #include "tests/Classes/view/home/common/CommonUiTest.h"
 #include "tests/support/ScriptedPeer.h"
@@ -11,10 +12,12 @@
 
 class AssetsLayerTest : public CommonUiTest {
 protected:
+    /// Attaches the bar as the home scene's entry does, with the countdown opened.
     AssetsLayer* attachBar(int power, int recoverTime) {
         player().setPower(power);
         player().setRecoverTime(recoverTime);
         AssetsLayer::getInstance()->loadScene(&scene());
+        AssetsLayer::getInstance()->openSchedule();
         return AssetsLayer::getInstance();
     }
 
@@ -45,6 +48,23 @@ TEST_F(AssetsLayerTest, CountsDownGrantsOnePointAndTakesTheServersTime) {
     EXPECT_EQ(textOf("m_timeRevertLab"), "1:05");
     EXPECT_EQ(textOf("m_goldNumLabA"), "1238200");
     EXPECT_TRUE(touchesGetThrough());
+}
+
+TEST_F(AssetsLayerTest, OnlyTheRunEndOpensTheCountdownOfABarThatAScreenMade) {
+    player().setPower(2);
+    player().setRecoverTime(100);
+    AssetsLayer::getInstance()->refreshAssets();
+    AssetsLayer::getInstance()->loadScene(&scene());
+    wait(3);
+    EXPECT_EQ(player().getRecoverTime(), 100);
+
+    ScriptedGameServer server;
+    server.reply("GameEnd", "msgtype: 0 power: 3 recovertime: 50");
+    Network::getInstance()->do_GameEnd_Req({}, [](const AckInfo&) {});
+    finishExchanges();
+    wait(2.5f);
+    EXPECT_EQ(player().getPower(), 3);
+    EXPECT_EQ(player().getRecoverTime(), 48);
 }
 
 TEST_F(AssetsLayerTest, FullPowerStopsTheCountdownAndCentresTheNumber) {
