@@ -4,9 +4,11 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
-#include <span>
+#include <cstring>
+#include <utility>
 
 #include "util/QelSocket.h"
 
@@ -25,17 +27,27 @@ bool listInterfaces(int socket, std::vector<getIpMac::Interface>& found) {
         std::perror("ioctl error");
         return false;
     }
-    for (const ifreq& record : std::span(records).first(list.ifc_len / sizeof(ifreq))) {
-        const std::string label = record.ifr_name;
-        const std::string name = label.substr(0, label.find(':'));
-        const bool isAlias = !found.empty() && found.back().name == name;
-        if (record.ifr_addr.sa_family != AF_INET || isAlias || !isUp(socket, record)) continue;
-        found.push_back({name, QelSocket::dotted(reinterpret_cast<const sockaddr_in&>(record.ifr_addr))});
-    }
+    found = getIpMac::walkRecords(std::span(records).first(list.ifc_len / sizeof(ifreq)),
+                                  [socket](const ifreq& record) { return isUp(socket, record); });
     return true;
 }
 
 }  // namespace
+
+std::vector<getIpMac::Interface> getIpMac::walkRecords(std::span<const ifreq> records, const IsUp& isUp) {
+    std::vector<Interface> found;
+    std::string previous;
+    for (ifreq record : records) {
+        if (record.ifr_addr.sa_family != AF_INET) continue;
+        std::string name(record.ifr_name, ::strnlen(record.ifr_name, IFNAMSIZ));
+        // An alias such as eth0:1 stands for its interface, and is asked about as that.
+        name.resize(std::min(name.find(':'), name.size()));
+        std::memset(record.ifr_name + name.size(), 0, IFNAMSIZ - name.size());
+        if (std::exchange(previous, name) == name || !isUp(record)) continue;
+        found.push_back({name, QelSocket::dotted(reinterpret_cast<const sockaddr_in&>(record.ifr_addr))});
+    }
+    return found;
+}
 
 bool getIpMac::GetIPAddresses(std::list<std::string>* addresses) {
     if (!addresses) return false;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <net/if.h>
+
+#include <functional>
 #include <list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,10 +15,16 @@ public:
         std::string name;
         std::string address;
     };
+    using IsUp = std::function<bool(const ifreq&)>;
 
     /// Appends the dotted address of every interface that is up, leaving out aliases.
     bool GetIPAddresses(std::list<std::string>* addresses);
     void FreeAddresses() { m_interfaces.clear(); }
+
+    /// The interfaces that the system's records name, in their order: IPv4 records only, an alias cut to its
+    /// interface's name, a record skipped when it names the same interface as the IPv4 record before it, and only
+    /// interfaces that are up.
+    static std::vector<Interface> walkRecords(std::span<const ifreq> records, const IsUp& isUp);
 
 private:
     std::vector<Interface> m_interfaces;

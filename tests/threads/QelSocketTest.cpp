@@ -1,9 +1,14 @@
 #include "util/QelSocket.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <future>
+#include <set>
+
+#include "util/getIpMac.h"
 
 namespace {
 
@@ -63,6 +68,8 @@ TEST_F(ConnectedSockets, FailedSystemCallsAreReported) {
     std::string ip;
     int port = 0;
     EXPECT_FALSE(rival.GetSockName(ip, port));
+    EXPECT_FALSE(rival.CreateSocket(portOf(listener), 0, SOCK_STREAM, "127.0.0.300"))
+        << "a bad address is refused, not taken for another";
     ASSERT_TRUE(rival.CreateSocket(portOf(listener), 0, SOCK_STREAM, kLoopback));
     EXPECT_FALSE(rival.Bind());
     EXPECT_FALSE(rival.Accept(served.get()));
@@ -85,6 +92,32 @@ TEST_F(ConnectedSockets, EachEndNamesTheOtherAndAnUnlinkedSocketNamesNone) {
     EXPECT_EQ(port, -1);
     lone.SetUsetry(true);
     EXPECT_THROW(lone.GetPeerName(ip, port), bool);
+}
+
+TEST(getIpMac, SkipsARecordThatNamesTheInterfaceOfTheOneBefore) {
+    const struct {
+        const char* name;
+        sa_family_t family;
+        const char* address;
+    } table[] = {
+        {"lo", AF_INET, "127.0.0.1"},    {"eth0", AF_INET, "10.0.0.2"},   {"eth0:1", AF_INET, "10.0.0.3"},
+        {"eth2", AF_INET, "10.0.2.2"},   {"eth0:2", AF_INET, "10.0.0.4"}, {"eth1", AF_INET6, "10.0.1.2"},
+        {"eth0:3", AF_INET, "10.0.0.5"}, {"wlan0", AF_INET, "10.0.3.2"},
+    };
+    std::vector<ifreq> records;
+    for (const auto& row : table) {
+        ifreq& record = records.emplace_back();
+        std::strncpy(record.ifr_name, row.name, IFNAMSIZ);
+        auto& address = reinterpret_cast<sockaddr_in&>(record.ifr_addr);
+        address.sin_family = row.family;
+        inet_pton(AF_INET, row.address, &address.sin_addr);
+    }
+    const std::set<std::string> up = {"lo", "eth0", "wlan0"};
+    std::vector<std::string> listed;
+    for (const auto& found : getIpMac::walkRecords(records, [&](const ifreq& r) { return up.contains(r.ifr_name); }))
+        listed.push_back(found.name + " " + found.address);
+    // eth2 is down; eth0:2 follows it and is listed as eth0 once more.
+    EXPECT_EQ(listed, (std::vector<std::string>{"lo 127.0.0.1", "eth0 10.0.0.2", "eth0 10.0.0.4", "wlan0 10.0.3.2"}));
 }
 
 TEST(QelSocket, ExchangesDatagramsOverALocalInterface) {
