@@ -42,6 +42,16 @@ TEST_F(DialogsTest, EachButtonRunsOnlyTheLatestHandlerOnce) {
     EXPECT_FALSE(shown("m_tipLab"));
 }
 
+TEST_F(DialogsTest, TheDialogShowsOnTheSceneThatRunsWhenItIsShown) {
+    TipLayer* tip = TipLayer::getInstance();
+    int answers = 0;
+    enter(Scene::create());
+    tip->show("made on the scene before", [&] { ++answers; });
+    EXPECT_EQ(tip->getParent(), &scene());
+    press("m_ensureBtn");
+    EXPECT_EQ(answers, 1);
+}
+
 TEST_F(DialogsTest, OkMovesTheTutorialOnAtItsStepWithOrWithoutAnOverlay) {
     int refreshes = 0;
     scene().listen(player_event::kGuide, [&] { ++refreshes; });
