@@ -17,7 +17,7 @@ public:
     };
     using IsUp = std::function<bool(const ifreq&)>;
 
-    /// Appends the dotted address of every interface that is up, leaving out aliases.
+    /// Appends the dotted address of each interface that walkRecords() finds in the system's list.
     bool GetIPAddresses(std::list<std::string>* addresses);
     void FreeAddresses() { m_interfaces.clear(); }
 
