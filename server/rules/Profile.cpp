@@ -24,6 +24,7 @@
 #include "SetSystem_Ack.pb.h"
 #include "SetSystem_Req.pb.h"
 #include "server/model/NumberList.h"
+#include "server/pvp/Frames.h"
 #include "server/rules/Ranks.h"
 #include "server/rules/Router.h"
 #include "tool/PvpProtocol.h"
@@ -80,7 +81,7 @@ void createRole(Call& call, const CreateRole_Req& req, CreateRole_Ack&) {
     require(kNicknameWidth.contains(displayWidth(req.nickname())), "A nickname has 1 to 12 letters");
     require(req.nickname().find_first_not_of(' ') != std::string::npos, "A nickname cannot be blank");
     // A rival of that name is taken for the computer, and shown under a made-up one.
-    require(req.nickname() != pvp::kComputerName, "That nickname is the computer's");
+    require(textAsRead(req.nickname()) != pvp::kComputerName, "That nickname is the computer's");
     call.me.nickname = req.nickname();
     call.me.guideId = kFirstGuideId;
     call.me.settings.playMode = kTiltControl;

@@ -198,7 +198,8 @@ TEST_F(Refereeing, APeerThatSendsRubbishOrNothingIsDroppedAndItsRivalWins) {
 
 TEST_F(Refereeing, NoNicknameSpoilsTheMessageThatNamesTheOpponent) {
     const std::pair<const char*, const char*> names[] = {
-        {",", "Climber"}, {"\":", "Climber"}, {"Hi,,", "Hi"}, {"},{; //", "},{; //"}};
+        {",", "Climber"},    {"\":", "Climber"},      {"Hi,,", "Hi"}, {"},{; //", "},{; //"},
+        {"npc,", "Climber"}, {"n\"p:c\t", "Climber"}, {"Npc", "Npc"}};
     for (int round = 0; const auto& [nickname, shown] : names) {
         const std::string name = "odd" + std::to_string(++round);
         pay(name, nickname);

@@ -118,7 +118,8 @@ TEST_F(Refusals, ARefusedRequestChangesNothing) {
 TEST_F(Refusals, ANicknameIsPrintableAndAtMostTwelveWide) {
     Client me(server->port());
     me.logIn("namer");
-    for (const std::string bad : {"", "   ", "Thirteen wide", "a\\nb", "\\xe4\\xb8", "小小小小小小a", "npc"}) {
+    for (const std::string bad :
+         {"", "   ", "Thirteen wide", "a\\nb", "\\xe4\\xb8", "小小小小小小a", "npc", "npc,", "\"n:pc\",,"}) {
         EXPECT_EQ(me.typeOf("CreateRole", "nickname: '" + bad + "'"), reply::kRefused) << bad;
     }
     for (const std::string good : {"Twelve: wide", "小小小小小\\\"a"}) {
