@@ -39,6 +39,8 @@ constexpr Range kPlayModes{1, 2};
 constexpr Range kSensitivities{1, 3};
 constexpr Range kGuideIds{kFirstGuideId, kTutorialOver};
 constexpr Range kFeedbackLength{1, 1000};
+/// Every text is kept for the operator, so that is all the room on disk that one account may take in a day.
+constexpr int kMostFeedbackPerDay = 5;
 
 struct Notice {
     const char* title;
@@ -133,6 +135,8 @@ void activityNotice(Call&, const ActivityNotice_Req&, ActivityNotice_Ack& ack) {
 
 void feedback(Call& call, const Feedback_Req& req, Feedback_Ack&) {
     require(kFeedbackLength.contains(static_cast<int>(req.contents().size())), "Write 1 to 1000 characters");
+    require(call.me.today.feedbackSent < kMostFeedbackPerDay, "Thank you! You can send more feedback tomorrow");
+    ++call.me.today.feedbackSent;
     call.world.store.addFeedback(call.me.username, call.world.now, req.contents());
 }
 
