@@ -68,6 +68,7 @@ struct Today {
     /// How often each friend has helped.
     std::map<std::string, int> helpTaken;
     std::set<std::string> appliedTo;
+    int feedbackSent = 0;
 };
 
 struct Settings {

@@ -27,6 +27,12 @@ Message decode(std::string frame) {
 
 }  // namespace
 
+std::string textAsRead(std::string text) {
+    std::erase_if(text, [](unsigned char letter) { return letter < ' ' || letter == ':' || letter == '"'; });
+    while (text.ends_with(',')) text.pop_back();
+    return text;
+}
+
 std::string encodeFrame(int command, const char* section, const std::function<void(Levels&)>& fill) {
     LevelManage body(false);
     fill(*body.add(section));

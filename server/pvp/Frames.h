@@ -22,6 +22,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// What a text value reads as at the other end: the body's text form has no escapes, and its reader takes a comma at
+/// the end of a value for the line's own.
+std::string textAsRead(std::string text);
+
 /// The frame of a message with one section, which `fill` writes.
 std::string encodeFrame(int command, const char* section, const std::function<void(Levels&)>& fill);
 

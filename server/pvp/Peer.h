@@ -38,7 +38,7 @@ struct Peer {
     int signUpSteps = 0;
     /// Held from the request for an opponent until the verdict.
     std::optional<RaceTicket> ticket;
-    /// When the present wait ends: for an opponent if it has a ticket, else for its next step.
+    /// When the present wait ends: for an opponent if it has a ticket, else for signing in or for a rematch.
     Moment deadline{};
 };
 

@@ -21,11 +21,13 @@ constexpr Moment kLongestWaitForResults = 3500ms;
 constexpr Moment kShortestRelayGap = 500ms;
 constexpr Moment kLongestRelayGap = 1500ms;
 
-/// The body's text form has no escapes, and its reader takes a comma at the end of a value for the line's own.
-std::string sendable(std::string name) {
-    std::erase_if(name, [](unsigned char letter) { return letter < ' ' || letter == ':' || letter == '"'; });
-    while (name.ends_with(',')) name.pop_back();
-    return name.empty() ? "Climber" : name;
+/// Shown for a player whose nickname would read as nothing, or as the computer's name.
+constexpr char kStandInName[] = "Climber";
+
+/// A rival's nickname as the game will read it. The game takes a rival of the computer's name for the computer.
+std::string rivalName(const std::string& nickname) {
+    const std::string name = textAsRead(nickname);
+    return name.empty() || name == pvp::kComputerName ? kStandInName : name;
 }
 
 }  // namespace
@@ -41,7 +43,7 @@ void Race::introduce(Lane& lane, int course) {
     if (!lane.player) return;
     const Peer* rival = rivalOf(lane).player.get();
     lane.player->send(command::kOpponent, section::kOpponent, [&](Levels& data) {
-        data.insert("name", rival ? sendable(rival->ticket->nickname) : pvp::kComputerName);
+        data.insert("name", rival ? rivalName(rival->ticket->nickname) : pvp::kComputerName);
         data.insert("iconType", rival ? rival->ticket->roleId : role::kPomble);
         data.insert("level", course);
     });

@@ -8,8 +8,9 @@ namespace {
 using namespace std::chrono_literals;
 namespace command = pvp::command;
 
-/// For a newcomer to name itself, and then to pay and ask for an opponent.
-constexpr Moment kLongestSignUp = 30s;
+/// From connecting to asking for an opponent with a paid entry, which the game does within a second and one HTTP
+/// request. Until then a connection has proved nothing, and holds a place that others may be waiting for.
+constexpr Moment kLongestSignIn = 5s;
 /// For a winner to take the rematch over the same connection.
 constexpr Moment kLongestRest = 10min;
 /// After this the computer steps in.
@@ -27,12 +28,12 @@ void countSignUpStep(Peer& peer) {
 }  // namespace
 
 std::shared_ptr<Peer> Referee::admit(const std::string& address, Moment now) {
-    return m_peers.emplace_back(std::make_shared<Peer>(Peer{.address = address, .deadline = now + kLongestSignUp}));
+    return m_peers.emplace_back(std::make_shared<Peer>(Peer{.address = address, .deadline = now + kLongestSignIn}));
 }
 
 void Referee::hear(const std::shared_ptr<Peer>& peer, const Message& message, Moment now) {
     switch (message.command) {
-        case command::kAccount: return takeName(*peer, message, now);
+        case command::kAccount: return takeName(*peer, message);
         case command::kPaid: return confirmPayment(*peer);
         case command::kFind: return enqueue(peer, now);
         case command::kStart:
@@ -45,14 +46,13 @@ void Referee::hear(const std::shared_ptr<Peer>& peer, const Message& message, Mo
     }
 }
 
-// The fee is paid only after this answer, so any name gets one.
-void Referee::takeName(Peer& peer, const Message& message, Moment now) {
+// The fee is paid only after this answer, so any name gets one. A name alone buys no time.
+void Referee::takeName(Peer& peer, const Message& message) {
     countSignUpStep(peer);
     const Levels* account = message.body.getLevels(pvp::section::kAccount);
     if (!account) throw ProtocolError("a greeting without a name");
     if (peer.ticket) return;
     peer.username = account->getStrValue("acount");
-    peer.deadline = now + kLongestSignUp;
     peer.sendCode(command::kAccountAck);
 }
 

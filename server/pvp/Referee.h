@@ -26,7 +26,7 @@ public:
     void keepTime(Moment now);
 
 private:
-    void takeName(Peer& peer, const Message& message, Moment now);
+    void takeName(Peer& peer, const Message& message);
     void confirmPayment(Peer& peer);
     void enqueue(const std::shared_ptr<Peer>& peer, Moment now);
     void pairPlayers(Moment now);

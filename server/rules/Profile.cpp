@@ -24,6 +24,7 @@
 #include "SetSystem_Ack.pb.h"
 #include "SetSystem_Req.pb.h"
 #include "server/model/NumberList.h"
+#include "server/pvp/Frames.h"
 #include "server/rules/Ranks.h"
 #include "server/rules/Router.h"
 #include "tool/PvpProtocol.h"
@@ -38,6 +39,8 @@ constexpr Range kPlayModes{1, 2};
 constexpr Range kSensitivities{1, 3};
 constexpr Range kGuideIds{kFirstGuideId, kTutorialOver};
 constexpr Range kFeedbackLength{1, 1000};
+/// Every text is kept for the operator, so that is all the room on disk that one account may take in a day.
+constexpr int kMostFeedbackPerDay = 5;
 
 struct Notice {
     const char* title;
@@ -80,7 +83,7 @@ void createRole(Call& call, const CreateRole_Req& req, CreateRole_Ack&) {
     require(kNicknameWidth.contains(displayWidth(req.nickname())), "A nickname has 1 to 12 letters");
     require(req.nickname().find_first_not_of(' ') != std::string::npos, "A nickname cannot be blank");
     // A rival of that name is taken for the computer, and shown under a made-up one.
-    require(req.nickname() != pvp::kComputerName, "That nickname is the computer's");
+    require(textAsRead(req.nickname()) != pvp::kComputerName, "That nickname is the computer's");
     call.me.nickname = req.nickname();
     call.me.guideId = kFirstGuideId;
     call.me.settings.playMode = kTiltControl;
@@ -132,6 +135,8 @@ void activityNotice(Call&, const ActivityNotice_Req&, ActivityNotice_Ack& ack) {
 
 void feedback(Call& call, const Feedback_Req& req, Feedback_Ack&) {
     require(kFeedbackLength.contains(static_cast<int>(req.contents().size())), "Write 1 to 1000 characters");
+    require(call.me.today.feedbackSent < kMostFeedbackPerDay, "Thank you! You can send more feedback tomorrow");
+    ++call.me.today.feedbackSent;
     call.world.store.addFeedback(call.me.username, call.world.now, req.contents());
 }
 

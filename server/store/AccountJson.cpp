@@ -65,6 +65,7 @@ void members(Is<Today> auto& today, auto&& visit) {
     visit("freeDrawsUsed", today.freeDrawsUsed);
     visit("helpTaken", today.helpTaken);
     visit("appliedTo", today.appliedTo);
+    visit("feedbackSent", today.feedbackSent);
 }
 
 void members(Is<Settings> auto& settings, auto&& visit) {

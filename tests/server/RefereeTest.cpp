@@ -192,13 +192,14 @@ TEST_F(Refereeing, APeerThatSendsRubbishOrNothingIsDroppedAndItsRivalWins) {
     }
 
     const Racer mute = connect();
-    pass(31s);
+    pass(6s);
     EXPECT_FALSE(isConnected(mute));
 }
 
 TEST_F(Refereeing, NoNicknameSpoilsTheMessageThatNamesTheOpponent) {
     const std::pair<const char*, const char*> names[] = {
-        {",", "Climber"}, {"\":", "Climber"}, {"Hi,,", "Hi"}, {"},{; //", "},{; //"}};
+        {",", "Climber"},    {"\":", "Climber"},      {"Hi,,", "Hi"}, {"},{; //", "},{; //"},
+        {"npc,", "Climber"}, {"n\"p:c\t", "Climber"}, {"Npc", "Npc"}};
     for (int round = 0; const auto& [nickname, shown] : names) {
         const std::string name = "odd" + std::to_string(++round);
         pay(name, nickname);
@@ -220,6 +221,31 @@ TEST_F(Refereeing, NobodyCanKeepTheAccountsBusyOrTakeEveryConnection) {
     RaceSocket oneTooMany = RaceSocket::connectedTo(races.port(), "127.0.0.2");
     Racer ann = join("ann");
     EXPECT_FALSE(oneTooMany.read());
+    EXPECT_EQ(heard(ann, command::kPaidAck, "confirm"), "true");
+}
+
+TEST_F(Refereeing, EightMachinesTakeEveryPlaceButOnlyForTheSecondsOfASignIn) {
+    constexpr int kMachines = 8;
+    constexpr int kPlacesEach = 32;
+    pay("idle");
+    std::vector<Racer> crowd;
+    for (int machine = 1; machine <= kMachines; ++machine) {
+        const std::string from = "127.0.0." + std::to_string(machine);
+        while (std::ssize(crowd) < machine * kPlacesEach) crowd.push_back(connect(from.c_str()));
+    }
+    // Neither a name nor a paid entry buys time; only asking for an opponent does.
+    say(crowd.front(), raceFrame(command::kAccount, "Acount", {{"acount", "idle"}}));
+    say(crowd.front(), raceFrame(command::kPaid));
+    EXPECT_EQ(heard(crowd.front(), command::kPaidAck, "confirm"), "true");
+
+    RaceSocket stranger = RaceSocket::connectedTo(races.port(), "127.0.0.9");
+    pass(4s);
+    races.exchange(10ms);
+    EXPECT_FALSE(stranger.read()) << "every place is taken";
+    pass(2s);
+    ASSERT_TRUE(std::ranges::none_of(crowd, [this](const Racer& racer) { return isConnected(racer); }));
+    EXPECT_TRUE(mayRace("idle")) << "the entry waits for the next try";
+    Racer ann = join("ann");
     EXPECT_EQ(heard(ann, command::kPaidAck, "confirm"), "true");
 }
 

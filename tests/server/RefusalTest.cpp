@@ -1,10 +1,12 @@
 #include <httplib.h>
 
+#include "Feedback_Ack.pb.h"
 #include "GameStart_Ack.pb.h"
 #include "GetActive_Ack.pb.h"
 #include "GetTask_Ack.pb.h"
 #include "Mail_Ack.pb.h"
 #include "server/store/AccountJson.h"
+#include "server/store/Database.h"
 #include "tests/server/ServerTest.h"
 
 namespace server::test {
@@ -118,13 +120,44 @@ TEST_F(Refusals, ARefusedRequestChangesNothing) {
 TEST_F(Refusals, ANicknameIsPrintableAndAtMostTwelveWide) {
     Client me(server->port());
     me.logIn("namer");
-    for (const std::string bad : {"", "   ", "Thirteen wide", "a\\nb", "\\xe4\\xb8", "小小小小小小a", "npc"}) {
+    for (const std::string bad :
+         {"", "   ", "Thirteen wide", "a\\nb", "\\xe4\\xb8", "小小小小小小a", "npc", "npc,", "\"n:pc\",,"}) {
         EXPECT_EQ(me.typeOf("CreateRole", "nickname: '" + bad + "'"), reply::kRefused) << bad;
     }
     for (const std::string good : {"Twelve: wide", "小小小小小\\\"a"}) {
         EXPECT_LT(me.typeOf("CreateRole", "nickname: '" + good + "'"), 1) << good;
     }
     EXPECT_EQ(me.logIn("namer").nickname(), "小小小小小\"a");
+}
+
+TEST_F(Refusals, AnAccountSendsAFewFeedbackTextsADayAndThenHearsWhy) {
+    constexpr int kFlood = 100;
+    const TemporaryFolder folder;
+    start(folder / "accounts.db");
+    Client chatty = player("chatty");
+    Client quiet = player("quiet");
+    const auto send = [](Client& client) {
+        const std::string longest = "contents: '" + std::string(1000, 'x') + "'";
+        Feedback_Ack ack;
+        EXPECT_TRUE(ack.ParseFromString(client.post("Feedback", client.encode("Feedback", longest))));
+        return ack;
+    };
+
+    int accepted = 0;
+    while (accepted < kFlood && send(chatty).msgtype() < 1) ++accepted;
+    EXPECT_THAT(accepted, ::testing::AllOf(::testing::Ge(3), ::testing::Le(10)));
+    for (int more = 0; more < 10; ++more) {
+        const Feedback_Ack refused = send(chatty);
+        EXPECT_EQ(refused.msgtype(), reply::kRefused);
+        EXPECT_EQ(refused.msginfo(), "Thank you! You can send more feedback tomorrow");
+    }
+    EXPECT_LT(send(quiet).msgtype(), 1) << "each account has a bound of its own";
+    now += kDay;
+    EXPECT_LT(send(chatty).msgtype(), 1) << "and a new one each day";
+
+    server.reset();
+    Database database(folder / "accounts.db");
+    EXPECT_EQ(database.number("SELECT count(*) FROM feedback WHERE username = 'chatty'"), accepted + 1);
 }
 
 TEST_F(Refusals, WhatIsNoRequestIsRefusedWithStatus200) {

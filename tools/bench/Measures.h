@@ -13,6 +13,7 @@ using Figures = std::map<std::string, double>;
 Figures measureRun();
 Figures measureHour();
 Figures measureSprites();
+Figures measureFeedbackFlood();
 /// Only draws the title's first frame; it is timed from outside.
 void startToTitle();
 

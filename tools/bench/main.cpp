@@ -61,6 +61,7 @@ const Group kGroups[] = {
     {{"sprites2000_ms", "sprites2000_floor_ms", "sprites2000_draw_calls"}, measureSprites},
     {{"start_ms"}, measureStart},
     {{"hour_growth_mb"}, measureHour},
+    {{"feedback_flood_requests", "feedback_flood_growth_kb"}, measureFeedbackFlood},
 };
 
 }  // namespace
