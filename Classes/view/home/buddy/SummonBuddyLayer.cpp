@@ -210,8 +210,6 @@ void SummonBuddyLayer::finishShow(int id, int level) {
     m_glow->setVisible(false);
     m_showPanel->setVisible(false);
     m_showPanelCopy->setVisible(false);
-    // The greeting would fade right over the card's skill text.
-    TextFloatLabelLayer::getInstance()->hide();
     BigBuddyLayer::getInstance()->showBigBuddy(id, level, true);
     removeNewBuddy();
 }

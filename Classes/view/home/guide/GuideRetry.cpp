@@ -5,6 +5,16 @@
 #include "model/Player.h"
 #include "view/home/common/NetworkConnectLayer.h"
 
+namespace {
+
+/// How long the screen is the player's between two tries, so that a server that stays away holds nobody: the wait
+/// layer swallows every touch while a try is pending.
+constexpr float kSecondsBetweenTries = 5;
+/// Another request given up in between must not bring a second try.
+constexpr int kNextTryTag = 7117;
+
+}  // namespace
+
 void guide::repeatStepIfUnanswered(engine::Node* target) {
     const GuideNodeLayer* overlay = GuideNodeLayer::current();
     if (!overlay || overlay->getTarget() != target) return;
@@ -23,8 +33,12 @@ void guide::sendUntilAnswered(engine::Node* screen, GuideNodeLayer::Ids steps, c
         if (!*answered) onAck(ack);
         *answered |= ack.succeeded();
     };
-    screen->listen(NetworkConnectLayer::kGaveUp, [answered, onFirstAck, send] {
+    const auto tryAgain = [answered, onFirstAck, send] {
         if (!*answered) send(onFirstAck);
+    };
+    screen->listen(NetworkConnectLayer::kGaveUp, [screen, tryAgain] {
+        screen->stopActionByTag(kNextTryTag);
+        screen->after(kSecondsBetweenTries, tryAgain, kNextTryTag);
     });
     send(onFirstAck);
 }

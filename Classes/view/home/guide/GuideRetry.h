@@ -13,7 +13,8 @@ namespace guide {
 void repeatStepIfUnanswered(engine::Node* target);
 
 /// Sends a request that the screen makes by itself. During these steps, which cannot go on without the reply, it is
-/// sent again each time that it is given up. `send` passes its argument on as the request's closure.
+/// sent again a few seconds after each time that it is given up; in between, the player may leave the screen.
+/// `send` passes its argument on as the request's closure.
 void sendUntilAnswered(engine::Node* screen, GuideNodeLayer::Ids steps, const AckUIHandler& onAck,
                        const std::function<void(const AckUIHandler&)>& send);
 

@@ -14,7 +14,6 @@ bool LevelFail2Layer::loadUI() {
 
 void LevelFail2Layer::loadSpine() {
     MySpineHelper::addCentred(find("m_spine"), "StageClear1", "EffectIn4", false);
-    showHero("Sulk");
 }
 
 void LevelFail2Layer::showFailureHint() {

@@ -121,7 +121,6 @@ void LevelSuccess2Layer::refreshInfo() {
 void LevelSuccess2Layer::loadSpine() {
     MySpineHelper::addCentred(find("m_bgSpine"), "StageClear2", effects::kWait, true);
     showStars(battle().getLevelStar());
-    showHero("Cheer");
 }
 
 void LevelSuccess2Layer::showStars(int stars) {

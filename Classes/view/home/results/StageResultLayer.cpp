@@ -1,11 +1,7 @@
 #include "view/home/results/StageResultLayer.h"
 
-#include "engine/skeleton/SkeletonNode.h"
-#include "model/Player.h"
 #include "view/battle/control/BattleControl.h"
-#include "view/home/common/MySpineHelper.h"
 #include "view/home/entry/LevelModeLayer.h"
-#include "view/home/shell/RoleFigures.h"
 
 namespace {
 
@@ -32,11 +28,6 @@ void StageResultLayer::initLayer() {
 
 void StageResultLayer::refreshWidget() {
     setNumber("m_levelNumLabA", m_stage);
-}
-
-void StageResultLayer::showHero(const char* animation) {
-    const RoleFigures* figures = RoleFigures::of(player().getRoleId());
-    if (figures) MySpineHelper::addCentred(find("heroPal"), figures->whole, animation, true)->setName(figures->whole);
 }
 
 void StageResultLayer::leaveForMap() {

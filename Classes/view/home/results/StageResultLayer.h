@@ -3,7 +3,7 @@
 #include "view/home/common/ScreenLayer.h"
 
 /// What the screens after a won and a lost stage share: the stage, the order in which they fill themselves on entry,
-/// the figure of the role that was played, and the ways on to the stage map.
+/// and the ways on to the stage map.
 class StageResultLayer : public ScreenLayer {
 protected:
     void onEnter() override;
@@ -13,7 +13,6 @@ protected:
     virtual void refreshInfo() {}
     virtual void loadSpine() = 0;
 
-    void showHero(const char* animation);
     /// These two close the screen.
     void leaveForMap();
     void leaveForStage(int stageNumber);

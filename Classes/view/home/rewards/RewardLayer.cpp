@@ -44,17 +44,11 @@ constexpr std::array<Chest, 5> kChests{{
 /// The screen numbers of the activity table.
 enum class Destination { kRanks = 1, kMail, kFriendHelp, kRoles, kSummon, kChapters, kLottery, kAttributes, kTasks };
 
-/// The player model has no mail before the menu's mail button has been used, and old mail after that.
-RefPtr<Node> createMailScreen() {
-    const RefPtr<MailLayer> screen = MailLayer::create();
-    if (screen) screen->fetchMail();
-    return screen;
-}
-
 RefPtr<Node> createScreen(Destination destination) {
     switch (destination) {
         case Destination::kRanks: return RankLayer::create();
-        case Destination::kMail: return createMailScreen();
+        // It shows the mail that the player model holds.
+        case Destination::kMail: return MailLayer::create();
         case Destination::kFriendHelp: return HelpBattleLayer::create();
         case Destination::kRoles: return LevelUpLayer::create();
         case Destination::kSummon: return SummonBuddyLayer::create();

@@ -88,13 +88,6 @@ void MailLayer::initState() {
     for (const Mailbox& box : kMailboxes) refreshMailList(box.type);
 }
 
-void MailLayer::fetchMail() {
-    Network::getInstance()->do_Mail_Req(whileOpen([this](const AckInfo& ack) {
-        if (!ack.succeeded()) return logRefusal("Mail", ack);
-        for (const Mailbox& box : kMailboxes) refreshMailList(box.type);
-    }));
-}
-
 void MailLayer::addPreloadTips() {
     m_spinner.addTo(find("m_mailFrameBgImg"));
 }

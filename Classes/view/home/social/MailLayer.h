@@ -6,7 +6,7 @@
 #include "view/home/social/PagedList.h"
 
 /// The two mailboxes, from friends and from the game, with buttons that claim one gift or all of a box. It shows what
-/// the player model holds: whoever opens it fetches the mail first, or calls fetchMail().
+/// the player model holds, and fetches none itself.
 class MailLayer : public ScreenLayer {
 public:
     enum class MailType { kFriend = 0, kSystem = 1 };
@@ -14,8 +14,6 @@ public:
     static engine::RefPtr<MailLayer> create() { return engine::make<MailLayer>(); }
     bool init() { return loadUI(); }
 
-    /// Asks the server for the mail, and shows it when it comes.
-    void fetchMail();
     /// Shows that box from its start, as the player model holds it now.
     void refreshMailList(MailType type);
     /// The tab's badge and, for the box in view, the button that claims everything.

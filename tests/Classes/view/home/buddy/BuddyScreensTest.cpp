@@ -113,7 +113,7 @@ TEST_F(BuddyScreensTest, AFullBagRefusesASummonWithoutAskingTheServer) {
     EXPECT_TRUE(peer.asked().empty());
 }
 
-TEST_F(BuddyScreensTest, OnlyTheDiamondSummonIsReportedAndNoGreetingCoversTheCard) {
+TEST_F(BuddyScreensTest, OnlyTheDiamondSummonIsReportedAndTheGreetingOutlastsTheShow) {
     std::vector<HostBridge::Arguments> reports;
     HostBridge::registerMethod(host_method::kOnPurchase, [&reports](const auto& arguments) {
         reports.push_back(arguments);
@@ -128,9 +128,10 @@ TEST_F(BuddyScreensTest, OnlyTheDiamondSummonIsReportedAndNoGreetingCoversTheCar
         ASSERT_TRUE(stepUntil([] { return play::isTextShown("Zippit joins you"); })) << "the last card is shown";
         tap(Vec2(320, 480));
         EXPECT_TRUE(shown("equipBtn"));
-        EXPECT_FALSE(play::isTextShown("joins you"));
+        EXPECT_TRUE(play::isTextShown("Zippit joins you"));
         wait(0.5f);
         press("m_closeBtn");
+        ASSERT_TRUE(stepUntil([] { return !play::isTextShown("joins you"); })) << "the greeting fades by itself";
     }
     const double price = SummonBuddyInfo::getInstance()->getSummonCostNum(summon_kind::kDiamond);
     EXPECT_THAT(reports, ElementsAre(HostBridge::Arguments{"SummonBuddy_Diamond", 1, price}));

@@ -1,3 +1,4 @@
+#include "engine/skeleton/SkeletonNode.h"
 #include "tests/Classes/view/home/entry/EntryScreenTest.h"
 #include "view/home/results/LevelFail2Layer.h"
 #include "view/home/results/LevelSuccess2Layer.h"
@@ -72,16 +73,35 @@ TEST_F(StageResultTest, TheReportCarriesEveryCounterOfTheRun) {
         flycoin: 21 revive: 1 deathitem: 0 footstep: "102" prescore: "" preheight: "")"));
 }
 
-TEST_F(StageResultTest, BothScreensShowTheRoleThatWasPlayed) {
-    for (const auto& [roleId, figure] : {std::pair{role::kFirst, "CharacterArt1"},
-                                         {role::kSecond, "CharacterArt3"},
-                                         {role::kThird, "CharacterArt2"}}) {
+namespace {
+
+/// The animations that the skeletons under `node` play on that track, in tree order.
+std::vector<std::string> animationsUnder(Node& node, int track) {
+    std::vector<std::string> animations;
+    if (const auto* skeleton = dynamic_cast<const SkeletonNode*>(&node))
+        animations.emplace_back(skeleton->getCurrentAnimation(track));
+    for (const auto& child : node.getChildren()) {
+        for (std::string& each : animationsUnder(*child, track)) animations.push_back(std::move(each));
+    }
+    return animations;
+}
+
+}  // namespace
+
+TEST_F(StageResultTest, BothScreensShowTheirOutcomeAndNoFigureOfTheRole) {
+    for (const int roleId : {role::kFirst, role::kSecond, role::kThird}) {
+        SCOPED_TRACE(roleId);
         player().setRoleId(roleId);
-        win(1, 2);
-        EXPECT_TRUE(scene().findByName(figure));
+        for (const int stars : {1, 3}) {
+            win(1, stars);
+            EXPECT_THAT(animationsUnder(*shown("m_bgSpine"), 0), testing::ElementsAre("EffectWait"));
+            EXPECT_THAT(animationsUnder(*shown("m_starSpine"), 1),
+                        testing::ElementsAre(QelFormat("EffectIn%d", stars)));
+            EXPECT_EQ(animationsUnder(scene(), 0).size(), 2u) << "the backdrop and the stars, and no other figure";
+        }
         enter(Scene::create());
         show(LevelFail2Layer::create());
-        EXPECT_TRUE(scene().findByName(figure));
+        EXPECT_THAT(animationsUnder(scene(), 0), testing::ElementsAre("EffectIn4"));
     }
     EXPECT_EQ(reportedMissing(), "");
 }

@@ -116,6 +116,18 @@ TEST_F(RewardLayerTest, ListsFinishedActivitiesLastAndAnUnknownOneOnlyCloses) {
     EXPECT_EQ(count<ScreenLayer>(), 0);
 }
 
+TEST_F(RewardLayerTest, TheMailRowShowsTheMailThatThePlayerHoldsAndAsksForNone) {
+    player().getSystemMailList().push_back(MailListItem::create());
+    player().getSystemMailList().back()->itemType = asset::kCoin;
+    peer.reply("Mail", "systemmail {mailid: 1 itemtype: 102} systemmail {mailid: 2 itemtype: 102}");
+    peer.reply("MyActive", "activelist {id: 1 current: 0}");
+    open<RewardLayer>();
+    press("correlationLayerBtn");
+    finishExchanges();
+    EXPECT_TRUE(requests("Mail").empty());
+    EXPECT_EQ(textOf("m_systemMailNumLab"), "1");
+}
+
 TEST_F(RewardLayerTest, ALateClaimShowsTheChestThatWasAskedFor) {
     peer.reply("MyActive", "activesum: 40 activeget: '00000'");
     open<RewardLayer>();
