@@ -1,6 +1,7 @@
 // The match against a referee that the test plays: it hands replies to the controller and reads the real link.
 
 #include "PvpMatchingPay_Ack.pb.h"
+#include "engine/core/MainThread.h"
 #include "model/Player.h"
 #include "network/HttpHelper.h"
 #include "network/pvp/SrvGame.h"
@@ -11,6 +12,7 @@
 #include "view/battle/control/PvpEvents.h"
 #include "view/battle/hud/PvpLayer.h"
 #include "view/home/pvp/PVP_signupLayer.h"
+#include "view/home/shell/HomeScene.h"
 
 namespace {
 
@@ -56,6 +58,13 @@ protected:
         battle().setResultTotal(0);
         battle().setResultScore(1000);
         return *battleScene().getPvpLayer();
+    }
+
+    static void hearLinkLost() {
+        waitUntil([] {
+            engine::MainThread::runPending();
+            return !SrvGame::getInstance()->isLinkOpen();
+        });
     }
 
     static void raceFor(PvpLayer& overlay, int frames) {
@@ -210,6 +219,17 @@ TEST_F(PvpMatch, ADeathWithoutARefereeEndsTheRace) {
     raceFor(overlay, 60);
     step();
     EXPECT_TRUE(shown("m_countdownLab"));
+}
+
+TEST_F(PvpMatch, ALinkLostBetweenTheOpponentAndTheGoLeavesForHomeWithoutAToast) {
+    reply(command::kOpponent, "Pvp_Enemy_Info", {{"name", "Bramble"}, {"iconType", "10002"}, {"level", "3"}});
+    referee->hangUp();
+    hearLinkLost();
+    wait(1);
+    const auto* home = dynamic_cast<HomeScene*>(&scene());
+    ASSERT_TRUE(home);
+    EXPECT_EQ(home->getHomeType(), HomeType::kPlain);
+    EXPECT_FALSE(shown("toastLab"));
 }
 
 TEST_F(PvpMatch, TheRivalsMarkerGlidesAndGivesWayToTheIndicators) {
