@@ -212,13 +212,21 @@ TEST_F(PvpMatch, ADeathIsReportedOnceAndScoresNothing) {
     EXPECT_EQ(valueOf(next, "score"), "0.000000");
 }
 
-TEST_F(PvpMatch, ADeathWithoutARefereeEndsTheRace) {
+TEST_F(PvpMatch, ADeathWithoutARefereeLeavesTheEndToTheClock) {
     PvpLayer& overlay = startRace();
     battle().gameOver();
-    SrvGame::getInstance()->getClinetHand()->Close();
-    raceFor(overlay, 60);
+    referee->hangUp();
+    hearLinkLost();
+    raceFor(overlay, 3659);
     step();
+    EXPECT_TRUE(BattleScene::running());
+    EXPECT_EQ(battle().getEndType(), pvpend::kDied);
+
+    raceFor(overlay, 1);
+    step();
+    EXPECT_EQ(battle().getEndType(), pvpend::kTimeUp);
     EXPECT_TRUE(shown("m_countdownLab"));
+    EXPECT_EQ(messageBoxes(), "");
 }
 
 TEST_F(PvpMatch, ALinkLostBetweenTheOpponentAndTheGoLeavesForHomeWithoutAToast) {
