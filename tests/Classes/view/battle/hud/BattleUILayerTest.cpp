@@ -35,6 +35,7 @@ TEST_F(BattleUILayerTest, TheEndlessClimbShowsItsFiguresAndTheNextFriend) {
     battle().setEnemyName("An old rival");
     battle().setCurrentH(4321);
     openBattle();
+    EXPECT_EQ(textOf("heightLab"), "85562109") << "until the first refresh";
     EXPECT_EQ(textOf("friendNameLab"), "");
     addFriendToPass("Tansy", 9000);
     step();
