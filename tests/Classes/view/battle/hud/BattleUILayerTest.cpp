@@ -2,6 +2,8 @@
 #include "engine/scene/Sprite.h"
 #include "tests/Classes/view/battle/hud/HudFixture.h"
 #include "tool/QelFormat.h"
+#include "util/AttributeInfo.h"
+#include "util/RoleInfo.h"
 #include "view/battle/BattleEffects.h"
 #include "view/battle/control/PvpEvents.h"
 #include "view/battle/world/ObjectTags.h"
@@ -160,6 +162,29 @@ TEST_F(BattleUILayerTest, TheHpBarTrailsALossWarnsWhenLowAndRestsInAPause) {
         step();
         EXPECT_EQ(isShown("lowHpWarning"), hp < 10) << hp;
     }
+}
+
+TEST_F(BattleUILayerTest, TheHpBarIsAsTallAsTheHpOfTheStartEvenTheLargest) {
+    const RoleInfo& roles = *RoleInfo::getInstance();
+    const AttributeInfo& attributes = *AttributeInfo::getInstance();
+    float largest = 0;
+    for (const int hero : {role::kFirst, role::kSecond, role::kThird, role::kFourth}) {
+        largest = std::max(largest, roles.getExtra(hero, roles.getLevelMax(hero), "HP"));
+    }
+    largest += static_cast<float>(attributes.getDescribeNum("HP", attributes.getMaxLevel("HP")));
+
+    for (const float hp : {180.f, 360.f, largest}) {
+        battle().setHeroSettingHP(static_cast<int>(hp));
+        startRun();
+        battle().setHeroHP(static_cast<int>(hp / 2));
+        step(2);
+        EXPECT_FLOAT_EQ(part("hpFill").getScaleY(), hp / 360) << hp;
+    }
+    const Node& frame = part("hpBg");
+    EXPECT_LT(frame.toWorld({0, frame.getContentSize().height}).y, windowSize().height) << "in the lowest window";
+    shot("hud_tallest_hp");
+    press("pauseBtn");
+    EXPECT_TRUE(isShown("m_continueBtn")) << "the pause button under the bar's top still takes a touch";
 }
 
 TEST_F(BattleUILayerTest, PropTimersKeepTheirSlotsAndStayInsideTheirShade) {
