@@ -147,6 +147,25 @@ TEST_F(PvpMatch, OnlyAFeePaidInCoinsOrDiamondsIsReportedToTheReferee) {
     EXPECT_EQ(valueOf(paid, "type") + " " + valueOf(paid, "count"), "2 0");
 }
 
+TEST_F(PvpMatch, AFeePaidAfterTheLinkWentIsNotReported) {
+    scene().addChild(PVP_signupLayer::create());
+    protodoc::PvpMatchingPay_Ack ack;
+    ack.set_msgtype(0);
+    ack.set_paytype(asset::kCoin);
+    gameServer.answer("PvpMatchingPay", {.body = ack.SerializePartialAsString(), .held = true});
+    tap(shown("m_goldSignupBtn"));
+    reply(command::kAccountAck);
+    wait(0.6f);
+    referee->hangUp();
+    hearLinkLost();
+    wait(1);
+    gameServer.release();
+    finishExchanges();
+    step();
+    EXPECT_EQ(gameServer.asked().size(), 1u);
+    EXPECT_EQ(messageBoxes(), "") << "nothing is sent over the closed link";
+}
+
 TEST_F(PvpMatch, AVerdictThatIsNeitherWinNorLossLeavesTheWaitingScreenUp) {
     startRace();
     battle().pvpGameOver();
@@ -198,6 +217,18 @@ TEST_F(PvpMatch, ABattleEndAroundTheLocalTimeOverReportsTheTotalOnceAndGetsItsVe
     EXPECT_EQ(battle().getEnemyH(), 0);
     EXPECT_TRUE(shown("loseIconImg"));
     EXPECT_FALSE(battle().getIsPvpRunning());
+}
+
+TEST_F(PvpMatch, ABattleEndForAMatchLostInTheBackgroundIsDropped) {
+    startRace();
+    reply(command::kBattleEnd, "Pvp_Battle_End", {{"battleEnd", "0"}});
+    application().enterBackground();
+    application().enterForeground();
+    wait(0.6f);
+    const auto* home = dynamic_cast<HomeScene*>(&scene());
+    ASSERT_TRUE(home);
+    EXPECT_EQ(home->getHomeType(), HomeType::kPlain);
+    EXPECT_EQ(messageBoxes(), "") << "no result is sent over the closed link";
 }
 
 TEST_F(PvpMatch, ADeathIsReportedOnceAndScoresNothing) {
