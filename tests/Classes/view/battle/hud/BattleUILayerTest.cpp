@@ -257,16 +257,22 @@ TEST_F(BattleUILayerTest, EachBossCountsDownToItsFrenzyBySeconds) {
     writeResource("JUMP_JUMP.json", R"({"JumpCoin": 1400, "BossCrazy": 5})");
     newController();
     openBattle();
-    Events::post(battleevent::kBossStart);
-    wait(1.5f);
-    Events::post(battleevent::kBossStop);
-    EXPECT_FALSE(isShown("bossPanel"));
-
-    Events::post(battleevent::kBossStart);
-    wait(0.1f);
-    for (const char* left : {"5", "4", "3", "2", "1", "0", "0"}) {
-        EXPECT_EQ(textOf("bossCountLab"), left);
-        wait(1);
+    // A boss that leaves without a word takes its count along as well.
+    for (const bool saysSo : {true, false}) {
+        Events::post(battleevent::kBossStart);
+        wait(2.5f);
+        if (saysSo) {
+            Events::post(battleevent::kBossStop);
+            EXPECT_FALSE(isShown("bossPanel"));
+            wait(1);
+            EXPECT_EQ(play::textOf(part("bossCountLab")), "3") << "the count goes with its boss";
+        }
+        Events::post(battleevent::kBossStart);
+        wait(0.1f);
+        for (const char* left : {"5", "4", "3", "2", "1", "0", "0"}) {
+            EXPECT_EQ(textOf("bossCountLab"), left) << saysSo;
+            wait(1);
+        }
     }
 }
 
