@@ -21,6 +21,8 @@ protected:
         ASSERT_TRUE(isShown(path)) << path;
         tap(play::findShown(path));
     }
+    /// The game as its host sees it, to send it to the background and back.
+    GameApplication& application() { return m_application; }
 
 private:
     GameApplication m_application;  // for its teardown

@@ -15,7 +15,6 @@
 #include "view/battle/BattleScene.h"
 #include "view/battle/control/BattleControl.h"
 #include "view/battle/control/PvpEvents.h"
-#include "view/home/common/MyUIHelper.h"
 #include "view/home/shell/HomeScene.h"
 
 using namespace engine;
@@ -27,8 +26,6 @@ namespace {
 /// Leaves the last message time to go out.
 constexpr float kCloseLinkDelay = 0.5f;
 constexpr float kBattleEndDelay = 0.5f;
-/// A toast belongs to its scene, so it waits for the next one.
-constexpr float kToastDelay = 0.1f;
 
 bool failWithBox() {
     showMessageBox("format");
@@ -206,7 +203,6 @@ void BattleControl::pvpLinkLost() {
     if (!getIsPvpRunning() || !getPvpAwaitsGo()) return;
     stopPvp();
     director().replaceScene(HomeScene::create(HomeType::kPlain));
-    director().after(kToastDelay, [] { MyUIHelper::TextTipsByStringInfo("network_connetFail"); });
 }
 
 void BattleControl::pvpGameOver() {

@@ -114,7 +114,8 @@ void BattleUILayer::menuCallBackPause() {
 
     m_runPaused = true;
     battle().setPause(true);
-    // The pause clears the missiles; their bullet time would slow the dialog and the countdown.
+    // The pause clears the missiles, and with them what ends their bullet time: kept, it would stretch the countdown
+    // to half a minute, and the rest of the missile mode after it.
     director().setTimeScale(1);
     runningScene()->addChild(StopLayer::create(), battlez::kPauseDialog);
     runningScene()->pause();

@@ -25,6 +25,8 @@ constexpr int kSkeletonZ = 20;
 constexpr float kPauseMargin = 5;
 /// The strip above the coins is too low for a finger, so the pause button answers beyond its picture.
 constexpr float kPauseTouchHeight = 72;
+/// What the height label holds until the first refresh writes the height.
+constexpr const char* kHeightLabelText = "85562109";
 
 Vec2 percent(float x, float y) {
     return BattleUILayer::getPositionFormScale(x, y);
@@ -141,7 +143,8 @@ void BattleUILayer::buildSurpassPanel() {
 void BattleUILayer::buildHeight() {
     putFrame(this, "height.png", {.at = percent(1.7f, 91.9f)});
     m_heightLabel =
-        putDigits(this, kSmallDigits, {.at = percent(15.2f, 92.8f), .scale = 0.8f, .z = 1, .name = "heightLab"});
+        putDigits(this, kSmallDigits, {.at = percent(15.2f, 92.8f), .scale = 0.8f, .z = 1, .name = "heightLab"},
+                  kHeightLabelText);
     m_metreSign = putFrame(this, "M.png", {.at = percent(18.5f, 92.5f), .scale = 1.3f, .name = "metreSign"});
     schedule("metreSign", 0, [this](float) { placeMetreSign(); });
 }

@@ -22,8 +22,8 @@ Sprite* putPicture(Node* parent, std::string_view file, const Place& place) {
     return put(parent, Sprite::create(file), place);
 }
 
-DigitLabel* putDigits(Node* parent, const DigitFont& font, const Place& place) {
-    return put(parent, DigitLabel::create("0", font.file, font.cell), place);
+DigitLabel* putDigits(Node* parent, const DigitFont& font, const Place& place, std::string_view text) {
+    return put(parent, DigitLabel::create(text, font.file, font.cell), place);
 }
 
 Label* putText(Node* parent, std::string_view text, const Place& place) {

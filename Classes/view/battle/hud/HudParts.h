@@ -44,8 +44,8 @@ T* put(engine::Node* parent, const engine::RefPtr<T>& node, const Place& place) 
 
 engine::Sprite* putFrame(engine::Node* parent, std::string_view frame, const Place& place);
 engine::Sprite* putPicture(engine::Node* parent, std::string_view file, const Place& place);
-/// The label starts as "0".
-engine::DigitLabel* putDigits(engine::Node* parent, const DigitFont& font, const Place& place);
+engine::DigitLabel* putDigits(engine::Node* parent, const DigitFont& font, const Place& place,
+                              std::string_view text = "0");
 engine::Label* putText(engine::Node* parent, std::string_view text, const Place& place);
 
 // A run has only some of the parts, so these two accept null. Neither allocates.

@@ -16,8 +16,6 @@ namespace {
 constexpr float kDrawnForHP = 360;
 constexpr float kDrawnHeight = 611;
 constexpr float kBarBottom = 15;
-/// Any taller, and the bar would cover the coins and the pause button of the lowest window.
-constexpr float kLargestScale = 1.06f;
 
 constexpr float kTrailPerFrame = 0.5f;
 constexpr float kLowHP = 10;
@@ -26,8 +24,8 @@ constexpr int kWarningZ = 70;
 }  // namespace
 
 bool MPBar::init() {
-    m_heightScale = std::min(static_cast<float>(battle().getHeroHP()) / kDrawnForHP, kLargestScale);
-    hud::putFrame(this, "HpBg.png", {.at = {0, kBarBottom}, .z = 1})->setScaleY(m_heightScale);
+    m_heightScale = static_cast<float>(battle().getHeroHP()) / kDrawnForHP;
+    hud::putFrame(this, "HpBg.png", {.at = {0, kBarBottom}, .z = 1, .name = "hpBg"})->setScaleY(m_heightScale);
     hud::putFrame(this, "HpIcon.png", {.at = {-8, -20}, .z = 40});
     m_fill = addFill("HpBar.png", 4, "hpFill");
     m_injuredFill = addFill("HpBar_injured.png", 3, "injuredFill");

@@ -4,7 +4,6 @@
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
-#include "network/pvp/SrvGame.h"
 #include "tool/PvpProtocol.h"
 #include "view/battle/control/BattleControl.h"
 #include "view/battle/control/PvpEvents.h"
@@ -97,8 +96,6 @@ void PvpLayer::countSecond() {
     if (++m_seconds > pvp::kRaceSeconds) {
         match.setEndType(pvpend::kTimeUp);
         match.pvpGameOver();
-    } else if (match.getEndType() == pvpend::kDied && !SrvGame::getInstance()->isLinkOpen()) {
-        match.pvpGameOver();  // No referee is left to answer the death.
     } else {
         match.sendFightPackage(heroHeight(), static_cast<float>(match.getResultScore()), match.getCurrentH());
     }

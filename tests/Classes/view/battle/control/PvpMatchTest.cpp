@@ -1,6 +1,7 @@
 // The match against a referee that the test plays: it hands replies to the controller and reads the real link.
 
 #include "PvpMatchingPay_Ack.pb.h"
+#include "engine/core/MainThread.h"
 #include "model/Player.h"
 #include "network/HttpHelper.h"
 #include "network/pvp/SrvGame.h"
@@ -11,6 +12,7 @@
 #include "view/battle/control/PvpEvents.h"
 #include "view/battle/hud/PvpLayer.h"
 #include "view/home/pvp/PVP_signupLayer.h"
+#include "view/home/shell/HomeScene.h"
 
 namespace {
 
@@ -56,6 +58,13 @@ protected:
         battle().setResultTotal(0);
         battle().setResultScore(1000);
         return *battleScene().getPvpLayer();
+    }
+
+    static void hearLinkLost() {
+        waitUntil([] {
+            engine::MainThread::runPending();
+            return !SrvGame::getInstance()->isLinkOpen();
+        });
     }
 
     static void raceFor(PvpLayer& overlay, int frames) {
@@ -138,6 +147,25 @@ TEST_F(PvpMatch, OnlyAFeePaidInCoinsOrDiamondsIsReportedToTheReferee) {
     EXPECT_EQ(valueOf(paid, "type") + " " + valueOf(paid, "count"), "2 0");
 }
 
+TEST_F(PvpMatch, AFeePaidAfterTheLinkWentIsNotReported) {
+    scene().addChild(PVP_signupLayer::create());
+    protodoc::PvpMatchingPay_Ack ack;
+    ack.set_msgtype(0);
+    ack.set_paytype(asset::kCoin);
+    gameServer.answer("PvpMatchingPay", {.body = ack.SerializePartialAsString(), .held = true});
+    tap(shown("m_goldSignupBtn"));
+    reply(command::kAccountAck);
+    wait(0.6f);
+    referee->hangUp();
+    hearLinkLost();
+    wait(1);
+    gameServer.release();
+    finishExchanges();
+    step();
+    EXPECT_EQ(gameServer.asked().size(), 1u);
+    EXPECT_EQ(messageBoxes(), "") << "nothing is sent over the closed link";
+}
+
 TEST_F(PvpMatch, AVerdictThatIsNeitherWinNorLossLeavesTheWaitingScreenUp) {
     startRace();
     battle().pvpGameOver();
@@ -191,6 +219,18 @@ TEST_F(PvpMatch, ABattleEndAroundTheLocalTimeOverReportsTheTotalOnceAndGetsItsVe
     EXPECT_FALSE(battle().getIsPvpRunning());
 }
 
+TEST_F(PvpMatch, ABattleEndForAMatchLostInTheBackgroundIsDropped) {
+    startRace();
+    reply(command::kBattleEnd, "Pvp_Battle_End", {{"battleEnd", "0"}});
+    application().enterBackground();
+    application().enterForeground();
+    wait(0.6f);
+    const auto* home = dynamic_cast<HomeScene*>(&scene());
+    ASSERT_TRUE(home);
+    EXPECT_EQ(home->getHomeType(), HomeType::kPlain);
+    EXPECT_EQ(messageBoxes(), "") << "no result is sent over the closed link";
+}
+
 TEST_F(PvpMatch, ADeathIsReportedOnceAndScoresNothing) {
     startRace();
     battle().gameOver();
@@ -203,13 +243,32 @@ TEST_F(PvpMatch, ADeathIsReportedOnceAndScoresNothing) {
     EXPECT_EQ(valueOf(next, "score"), "0.000000");
 }
 
-TEST_F(PvpMatch, ADeathWithoutARefereeEndsTheRace) {
+TEST_F(PvpMatch, ADeathWithoutARefereeLeavesTheEndToTheClock) {
     PvpLayer& overlay = startRace();
     battle().gameOver();
-    SrvGame::getInstance()->getClinetHand()->Close();
-    raceFor(overlay, 60);
+    referee->hangUp();
+    hearLinkLost();
+    raceFor(overlay, 3659);
     step();
+    EXPECT_TRUE(BattleScene::running());
+    EXPECT_EQ(battle().getEndType(), pvpend::kDied);
+
+    raceFor(overlay, 1);
+    step();
+    EXPECT_EQ(battle().getEndType(), pvpend::kTimeUp);
     EXPECT_TRUE(shown("m_countdownLab"));
+    EXPECT_EQ(messageBoxes(), "");
+}
+
+TEST_F(PvpMatch, ALinkLostBetweenTheOpponentAndTheGoLeavesForHomeWithoutAToast) {
+    reply(command::kOpponent, "Pvp_Enemy_Info", {{"name", "Bramble"}, {"iconType", "10002"}, {"level", "3"}});
+    referee->hangUp();
+    hearLinkLost();
+    wait(1);
+    const auto* home = dynamic_cast<HomeScene*>(&scene());
+    ASSERT_TRUE(home);
+    EXPECT_EQ(home->getHomeType(), HomeType::kPlain);
+    EXPECT_FALSE(shown("toastLab"));
 }
 
 TEST_F(PvpMatch, TheRivalsMarkerGlidesAndGivesWayToTheIndicators) {

@@ -2,6 +2,8 @@
 #include "engine/scene/Sprite.h"
 #include "tests/Classes/view/battle/hud/HudFixture.h"
 #include "tool/QelFormat.h"
+#include "util/AttributeInfo.h"
+#include "util/RoleInfo.h"
 #include "view/battle/BattleEffects.h"
 #include "view/battle/control/PvpEvents.h"
 #include "view/battle/world/ObjectTags.h"
@@ -35,6 +37,7 @@ TEST_F(BattleUILayerTest, TheEndlessClimbShowsItsFiguresAndTheNextFriend) {
     battle().setEnemyName("An old rival");
     battle().setCurrentH(4321);
     openBattle();
+    EXPECT_EQ(textOf("heightLab"), "85562109") << "until the first refresh";
     EXPECT_EQ(textOf("friendNameLab"), "");
     addFriendToPass("Tansy", 9000);
     step();
@@ -161,6 +164,29 @@ TEST_F(BattleUILayerTest, TheHpBarTrailsALossWarnsWhenLowAndRestsInAPause) {
     }
 }
 
+TEST_F(BattleUILayerTest, TheHpBarIsAsTallAsTheHpOfTheStartEvenTheLargest) {
+    const RoleInfo& roles = *RoleInfo::getInstance();
+    const AttributeInfo& attributes = *AttributeInfo::getInstance();
+    float largest = 0;
+    for (const int hero : {role::kFirst, role::kSecond, role::kThird, role::kFourth}) {
+        largest = std::max(largest, roles.getExtra(hero, roles.getLevelMax(hero), "HP"));
+    }
+    largest += static_cast<float>(attributes.getDescribeNum("HP", attributes.getMaxLevel("HP")));
+
+    for (const float hp : {180.f, 360.f, largest}) {
+        battle().setHeroSettingHP(static_cast<int>(hp));
+        startRun();
+        battle().setHeroHP(static_cast<int>(hp / 2));
+        step(2);
+        EXPECT_FLOAT_EQ(part("hpFill").getScaleY(), hp / 360) << hp;
+    }
+    const Node& frame = part("hpBg");
+    EXPECT_LT(frame.toWorld({0, frame.getContentSize().height}).y, windowSize().height) << "in the lowest window";
+    shot("hud_tallest_hp");
+    press("pauseBtn");
+    EXPECT_TRUE(isShown("m_continueBtn")) << "the pause button under the bar's top still takes a touch";
+}
+
 TEST_F(BattleUILayerTest, PropTimersKeepTheirSlotsAndStayInsideTheirShade) {
     openBattle();
     battle().setPropMagnetSettingTime(2);
@@ -231,16 +257,22 @@ TEST_F(BattleUILayerTest, EachBossCountsDownToItsFrenzyBySeconds) {
     writeResource("JUMP_JUMP.json", R"({"JumpCoin": 1400, "BossCrazy": 5})");
     newController();
     openBattle();
-    Events::post(battleevent::kBossStart);
-    wait(1.5f);
-    Events::post(battleevent::kBossStop);
-    EXPECT_FALSE(isShown("bossPanel"));
-
-    Events::post(battleevent::kBossStart);
-    wait(0.1f);
-    for (const char* left : {"5", "4", "3", "2", "1", "0", "0"}) {
-        EXPECT_EQ(textOf("bossCountLab"), left);
-        wait(1);
+    // A boss that leaves without a word takes its count along as well.
+    for (const bool saysSo : {true, false}) {
+        Events::post(battleevent::kBossStart);
+        wait(2.5f);
+        if (saysSo) {
+            Events::post(battleevent::kBossStop);
+            EXPECT_FALSE(isShown("bossPanel"));
+            wait(1);
+            EXPECT_EQ(play::textOf(part("bossCountLab")), "3") << "the count goes with its boss";
+        }
+        Events::post(battleevent::kBossStart);
+        wait(0.1f);
+        for (const char* left : {"5", "4", "3", "2", "1", "0", "0"}) {
+            EXPECT_EQ(textOf("bossCountLab"), left) << saysSo;
+            wait(1);
+        }
     }
 }
 
