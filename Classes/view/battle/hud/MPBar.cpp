@@ -14,7 +14,7 @@ namespace {
 
 /// The bar's pictures are drawn for this much HP, and are this high.
 constexpr float kDrawnForHP = 360;
-constexpr float kDrawnHeight = 611;
+constexpr float kDrawnHeight = 560;
 constexpr float kBarBottom = 15;
 
 constexpr float kTrailPerFrame = 0.5f;

@@ -181,7 +181,9 @@ TEST_F(BattleUILayerTest, TheHpBarIsAsTallAsTheHpOfTheStartEvenTheLargest) {
         EXPECT_FLOAT_EQ(part("hpFill").getScaleY(), hp / 360) << hp;
     }
     const Node& frame = part("hpBg");
-    EXPECT_LT(frame.toWorld({0, frame.getContentSize().height}).y, windowSize().height) << "in the lowest window";
+    const Node& gold = part("goldLab");
+    EXPECT_LT(frame.toWorld({0, frame.getContentSize().height}).y, gold.toWorld({0, 0}).y)
+        << "clear of the coins, in the lowest window";
     shot("hud_tallest_hp");
     press("pauseBtn");
     EXPECT_TRUE(isShown("m_continueBtn")) << "the pause button under the bar's top still takes a touch";
