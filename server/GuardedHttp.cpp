@@ -28,6 +28,9 @@ constexpr std::size_t kSpareWorkers = 8;
 constexpr auto kRetireAfter = std::chrono::seconds(10);
 /// Requests of the game are a few kilobytes, so this is read in one go.
 constexpr std::size_t kReadChunk = 16 << 10;
+/// The request line and headers together; the game's take a few hundred bytes. The library bounds only each line, so
+/// without this a client could fill the memory with header lines until its deadline.
+constexpr std::size_t kMostHeadBytes = 16 << 10;
 
 /// A pool that grows whenever a connection finds no thread free, so that a crowd of slow connections delays nobody
 /// but itself; the library's fixed pool would give them every thread.
@@ -102,7 +105,32 @@ private:
     bool m_stopping = false;
 };
 
-/// A connection whose reads give up at the request's deadline as well as after a silence, however they are spread.
+/// Follows a request's bytes up to the blank line that ends its head.
+class HeadMeter {
+public:
+    /// False once the head has grown past its bound without ending.
+    bool pass(std::string_view bytes) {
+        for (const char byte : bytes) {
+            if (m_ended) return true;
+            if (++m_size > kMostHeadBytes) return false;
+            if (byte == '\n') {
+                m_ended = m_lineLength == 0;
+                m_lineLength = 0;
+            } else if (byte != '\r') {
+                ++m_lineLength;
+            }
+        }
+        return true;
+    }
+
+private:
+    std::size_t m_size = 0;
+    std::size_t m_lineLength = 0;
+    bool m_ended = false;
+};
+
+/// A connection whose reads give up at the request's deadline as well as after a silence, however they are spread,
+/// and once the head of the request is too long.
 class DeadlineStream final : public httplib::Stream {
 public:
     explicit DeadlineStream(socket_t socket) : m_socket(socket), m_deadline(Clock::now() + kRequestLimit) {}
@@ -119,6 +147,7 @@ public:
             m_end = static_cast<std::size_t>(received);
         }
         const std::size_t count = std::min(size, m_end - m_next);
+        if (!m_head.pass({m_buffer.data() + m_next, count})) return -1;
         std::memcpy(data, m_buffer.data() + m_next, count);
         m_next += count;
         return static_cast<ssize_t>(count);
@@ -172,6 +201,7 @@ private:
     std::array<char, kReadChunk> m_buffer{};
     std::size_t m_next = 0;
     std::size_t m_end = 0;
+    HeadMeter m_head;
 };
 
 }  // namespace

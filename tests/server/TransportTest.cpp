@@ -83,5 +83,18 @@ TEST_F(Transport, RangesAreIgnored) {
     }
 }
 
+TEST_F(Transport, AHeadOfManyHeaderLinesIsRefused) {
+    httplib::Client http("127.0.0.1", server->port());
+    const auto postWith = [&](int lines) {
+        httplib::Headers headers;
+        for (int i = 0; i < lines; ++i) headers.emplace("X-Many", "a");
+        const httplib::Result result = http.Post("/Mail", headers, "x", "");
+        return result ? result->status : 0;
+    };
+    EXPECT_EQ(postWith(100), 200);
+    // Each line is short; together they pass the bound that the library sets on a single line.
+    EXPECT_NE(postWith(2000), 200);
+}
+
 }  // namespace
 }  // namespace server::test
