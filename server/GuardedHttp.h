@@ -9,7 +9,7 @@ namespace server {
 /// A connection that sends nothing, or takes nothing of its reply, for this long is dropped.
 inline constexpr std::chrono::seconds kIdleLimit{2};
 /// A request that has not arrived whole this long after its connection was taken up is dropped, however steadily it
-/// trickles in.
+/// trickles in. It is also about the longest that a client can delay the server's exit.
 inline constexpr std::chrono::seconds kRequestLimit{4};
 
 /// An HTTP server that answers one request on each connection, and that slow or silent clients cannot starve: every
