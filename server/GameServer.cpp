@@ -1,10 +1,9 @@
 #include "server/GameServer.h"
 
-#include <httplib.h>
-
 #include <chrono>
 #include <future>
 
+#include "server/GuardedHttp.h"
 #include "server/pvp/RaceServer.h"
 
 namespace server {
@@ -17,8 +16,6 @@ constexpr const char* kEveryPath = R"([\s\S]*)";
 constexpr const char* kReplyType = "application/octet-stream";
 /// An oversized body is read on up to this length, so that its sender gets the refusal rather than a cut connection.
 constexpr std::size_t kMaxDrainedBytes = 4 << 20;
-/// A connection that says nothing for this long is dropped; it is also the longest that one can delay the exit.
-constexpr int kIdleSeconds = 2;
 
 /// The body, cut one byte past the longest that the service takes; nothing when it did not arrive whole.
 std::optional<std::string> readBody(const httplib::Request& request, const httplib::ContentReader& read) {
@@ -47,7 +44,7 @@ httplib::Server::HandlerResponse refuseAllButPosts(const httplib::Request& reque
 GameServer::GameServer(const Options& options)
     : m_service(options),
       m_races(std::make_unique<RaceServer>(m_service, options)),
-      m_http(std::make_unique<httplib::Server>()),
+      m_http(std::make_unique<GuardedHttpServer>()),
       m_host(options.listenAddress) {
     m_http->set_pre_routing_handler(refuseAllButPosts);
     m_http->Post(kEveryPath, [this, beforeAnswer = options.beforeAnswer](const httplib::Request& request,
@@ -61,9 +58,6 @@ GameServer::GameServer(const Options& options)
     });
     m_http->set_payload_max_length(kMaxDrainedBytes);
     m_http->set_tcp_nodelay(true);
-    m_http->set_keep_alive_max_count(1);  // An open connection would hold one of the few worker threads.
-    m_http->set_keep_alive_timeout(kIdleSeconds);
-    m_http->set_read_timeout(kIdleSeconds);
     bind(options.port);
     listen();
 }
@@ -96,6 +90,7 @@ void GameServer::bind(int port) {
         throw std::runtime_error("cannot listen on " + m_host + ":" + std::to_string(port) +
                                  ": the port is taken, or the address is not one of this machine's");
     }
+    m_http->widenBacklog();
 }
 
 void GameServer::listen() {

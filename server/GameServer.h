@@ -7,12 +7,9 @@
 #include "server/Options.h"
 #include "server/Service.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace server {
 
+class GuardedHttpServer;
 class RaceServer;
 
 /// The game server: a Service behind HTTP, and the referee of races on a port of its own. It listens, on threads of
@@ -50,7 +47,7 @@ private:
 
     Service m_service;
     std::unique_ptr<RaceServer> m_races;
-    std::unique_ptr<httplib::Server> m_http;
+    std::unique_ptr<GuardedHttpServer> m_http;
     std::string m_host;
     int m_port = 0;
     std::thread m_listener;

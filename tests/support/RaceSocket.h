@@ -63,6 +63,16 @@ public:
     void write(std::string_view bytes) const { ::send(descriptor(), bytes.data(), bytes.size(), MSG_NOSIGNAL); }
     void hangUp() const { ::shutdown(descriptor(), SHUT_RDWR); }
 
+    /// Whether the other side has closed the connection, without waiting. What it sent before is dropped.
+    bool hasHungUp() const {
+        pollfd watched{descriptor(), POLLIN};
+        while (::poll(&watched, 1, 0) == 1) {
+            char bytes[1024];
+            if (::recv(descriptor(), bytes, sizeof bytes, MSG_DONTWAIT) <= 0) return true;
+        }
+        return false;
+    }
+
     /// Waits for the next message; nothing when the other side has hung up.
     std::optional<server::Message> read() {
         for (;;) {

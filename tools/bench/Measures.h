@@ -14,6 +14,8 @@ Figures measureRun();
 Figures measureHour();
 Figures measureSprites();
 Figures measureFeedbackFlood();
+/// An honest request's time beside a crowd of slow and silent connections to the game server.
+Figures measureSlowClients();
 /// Only draws the title's first frame; it is timed from outside.
 void startToTitle();
 

@@ -62,6 +62,7 @@ const Group kGroups[] = {
     {{"start_ms"}, measureStart},
     {{"hour_growth_mb"}, measureHour},
     {{"feedback_flood_requests", "feedback_flood_growth_kb"}, measureFeedbackFlood},
+    {{"slow_honest_median_ms", "slow_honest_max_ms", "slow_trickler_dropped_s"}, measureSlowClients},
 };
 
 }  // namespace
