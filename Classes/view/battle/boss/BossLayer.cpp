@@ -12,7 +12,6 @@
 #include "view/battle/boss/BossHPBar.h"
 #include "view/battle/control/BattleControl.h"
 #include "view/battle/control/BattleEvents.h"
-#include "view/battle/world/ObjectBodies.h"
 #include "view/battle/world/ObjectTags.h"
 
 using namespace engine;
@@ -30,8 +29,6 @@ constexpr int kWoundGrid = 9;
 constexpr Vec2 kFirstWound{-100, -50};
 constexpr Vec2 kWoundSpacing{20, 10};
 constexpr float kDeathSeconds = 2;
-constexpr float kRetreatSeconds = 1;
-constexpr float kRetreatAboveWindow = 300;
 constexpr float kRewardDelay = 1;
 constexpr char kIdle[] = "BossNormal";
 constexpr char kDeath[] = "BossDeath";
@@ -69,7 +66,8 @@ void BossLayer::ntf(HeroNtf& notice) {
 }
 
 void BossLayer::sceneUpdate(float /*dt*/) {
-    if (m_isActive && !isBossMode()) retreat();
+    // A boss that outlasts its mode stays where it is: it no longer wanders, starts scripts or tells its place.
+    if (!isBossMode()) m_isActive = false;
     if (!m_isActive) return;
 
     battle().setBossPosition(m_bossSkeleton->getPosition());
@@ -190,16 +188,6 @@ void BossLayer::StopBoss() {
     if (battle().getBattleMod() == battlemode::kStage) {
         runningScene()->after(kRewardDelay, [] { battle().gameOver(); });
     }
-}
-
-void BossLayer::retreat() {
-    endFight(kRetreatSeconds);
-    objectbody::setEnabled(m_bossSkeleton, false);
-    m_bossSkeleton->stopAllActions();
-    m_bossSkeleton->setAnimation(0, kIdle, true);
-    const Vec2 outOfSight{m_bossSkeleton->getPositionX(), windowSize().height + kRetreatAboveWindow};
-    m_bossSkeleton->run(act::moveTo(kRetreatSeconds, outOfSight, Ease::kIn));
-    Events::post(battleevent::kBossStop);
 }
 
 void BossLayer::endFight(float seconds) {

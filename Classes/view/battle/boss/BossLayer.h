@@ -15,7 +15,7 @@ class SkeletonNode;
 /// The boss fight. A second after the game mode switches to it, the scenery's boss (the fiend, the deer or the mecha)
 /// appears above the missile lanes and wanders between them. Each ladder set fetched during the fight starts one of
 /// its attack scripts, and after a while it goes into a frenzy. Only card attacks hurt it, through BattleControl.
-/// A boss that outlasts its ladder sets flies away.
+/// A boss that outlasts its ladder sets stays where it is, out of the fight, until the next fight clears it away.
 class BossLayer : public engine::Layer {
 public:
     /// The lane that asks boss() for a wander move.
@@ -91,7 +91,6 @@ private:
     float moveToLane(int lane);
     void showHP();
     /// Ends a fight that the boss has survived.
-    void retreat();
     /// What every end of a fight has in common. The boss stays for `seconds` more.
     void endFight(float seconds);
     void stopAttacking();

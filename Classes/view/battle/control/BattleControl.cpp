@@ -178,31 +178,35 @@ void BattleControl::resetResults() {
     m_pvpDeathReported = false;
     setLevelWin(true);
     setCurrentHeight(0);
+    // Damage grows with the metres, and a hit before the first scroll must not be priced by the last run's height.
     setCurrentH(0);
     setCoinSliver(0);
     // A tutorial stage counts its time before it has loaded its limit, and must not run into the last stage's.
     setLimitTimeCounter(0);
     setPricePercent(0);
     setCurrentPricePer(0);
+    // The friend to pass and the checkpoint totals of the last run are not this one's.
     setFriendPassScore(0);
     setFriendPassName({});
 
     using Score = ScoreProperties;
     for (const auto set :
-         {&Score::setResultAttackTimes,    &Score::setResultRewardTimes,  &Score::setResultPassTimes,
-          &Score::setResultSpriteTimes,    &Score::setResultSpringTimes,  &Score::setResultBossTimes,
-          &Score::setResultJumpAgainTimes, &Score::setResultGemTimes,     &Score::setResultResourrectionTimes,
-          &Score::setResultRedCardTimes,   &Score::setResultLevelScore1,  &Score::setResultLevelScore2,
-          &Score::setResultLevelScore3,    &Score::setResultLevelScore4,  &Score::setResultLevelHeight1,
-          &Score::setResultLevelHeight2,   &Score::setResultLevelHeight3, &Score::setResultLevelHeight4,
-          &Score::setLimitMonsters,        &Score::setLimitRewardStar,    &Score::setLimitPerfect}) {
+         {&Score::setResultAttackTimes, &Score::setResultRewardTimes, &Score::setResultPassTimes,
+          &Score::setResultSpriteTimes, &Score::setResultSpringTimes, &Score::setResultBossTimes,
+          &Score::setResultJumpAgainTimes, &Score::setResultGemTimes, &Score::setResultResourrectionTimes,
+          &Score::setResultRedCardTimes, &Score::setResultLevelScore1, &Score::setResultLevelScore2,
+          &Score::setResultLevelScore3, &Score::setResultLevelScore4, &Score::setResultLevelHeight1,
+          &Score::setResultLevelHeight2, &Score::setResultLevelHeight3, &Score::setResultLevelHeight4}) {
         (this->*set)(0);
     }
+    // The start of the run counts these afresh, but the goal panel shows them from the moment the stage opens.
+    setLimitMonsters(0);
+    setLimitRewardStar(0);
+    setLimitPerfect(0);
 
     setPvpPlayerPos(0);
     setEndType(pvpend::kNone);
     setPvpTime(0);
-    setPvpCount(0);
     setEnemyScore(0);
 }
 

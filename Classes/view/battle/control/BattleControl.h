@@ -127,7 +127,7 @@ public:
     /// Records the total and the height at checkpoint 1 to 4.
     void setLevelScoreWithTag(int segment);
     /// What the score is multiplied by, for the character and the bonuses.
-    float getScoreMultiplier() const;
+    double getScoreMultiplier() const;
     float pvpRecordScore() const;
 
     // Modes, cards and the boss: BattleControlModes.cpp
@@ -207,7 +207,7 @@ private:
     void useRevive();
     void handleLastDeath();
     void loseRun();
-    float heroBonus() const;
+    double heroBonus() const;
     void settleResults();
     int rateStage() const;
     void leaveBattle();

@@ -45,7 +45,8 @@ constexpr int kCertainBossDeath = 99999999;
 constexpr float kReviveOfferDelay = 0.5f;
 constexpr float kReviveFlightSeconds = 3;
 
-constexpr float kThirdHeroBonus = 0.3f;
+/// The bonuses are worked out in double precision, and only the results are cut to whole numbers.
+constexpr double kThirdHeroBonus = 0.3;
 constexpr int kPointsPerHPLeft = 150;
 constexpr float kPixelsPerCheckpointHeight = 20;
 
@@ -63,7 +64,6 @@ bool isNewPlayer() {
 void dropShield() {
     battle().setPropShield(false);
     battle().setPropSuperShield(false);
-    BattleScene::notify({.type = HeroNtf::kWorld, .shieldTime = HeroNtf::kEnded});
 }
 
 void offerRevive() {
@@ -131,7 +131,10 @@ bool BattleControl::takeDrain() {
 void BattleControl::absorbHitWithShield() {
     if (getGameMod() == gamemode::kMissile) {
         // Invincibility does not count among the missiles, so the shield has to outlast the row.
-        runningScene()->after(kShieldLingerSeconds, dropShield);
+        runningScene()->after(kShieldLingerSeconds, [] {
+            dropShield();
+            BattleScene::notify({.type = HeroNtf::kWorld, .shieldTime = HeroNtf::kEnded});
+        });
     } else {
         dropShield();
     }
@@ -225,16 +228,16 @@ void BattleControl::gameOver() {
     if (runningScene()) leaveBattle();
 }
 
-float BattleControl::heroBonus() const {
+double BattleControl::heroBonus() const {
     return getHeroID() == role::kThird ? kThirdHeroBonus : 0;
 }
 
-float BattleControl::getScoreMultiplier() const {
-    return heroBonus() + 1 + getAddScore();
+double BattleControl::getScoreMultiplier() const {
+    return heroBonus() + 1.0 + getAddScore();
 }
 
 float BattleControl::pvpRecordScore() const {
-    return static_cast<float>(getResultScore()) * getScoreMultiplier();
+    return static_cast<float>(static_cast<float>(getResultScore()) * (1.0 + heroBonus() + getAddScore()));
 }
 
 void BattleControl::settleResults() {
@@ -247,7 +250,7 @@ void BattleControl::settleResults() {
     setResultHeight(static_cast<int>(getCurrentH()));
     setResultTotal(getResultTotal() + static_cast<int>(earned * getScoreMultiplier()));
 
-    const int gold = static_cast<int>(static_cast<float>(getCoinSliver()) * (getAddGold() + 1 + heroBonus()));
+    const int gold = static_cast<int>(static_cast<float>(getCoinSliver()) * (getAddGold() + 1.0 + heroBonus()));
     setCoinSliver(gold);
     setResultGold(gold);
 
@@ -301,7 +304,7 @@ void BattleControl::showTutorialEnd(engine::Node* scene) {
 
 void BattleControl::setLevelScoreWithTag(int segment) {
     const auto earned = static_cast<float>(getResultScore() - getResultTotal());
-    const int total = static_cast<int>(earned * getScoreMultiplier() + static_cast<float>(getResultTotal()));
+    const int total = static_cast<int>(earned * getScoreMultiplier() + getResultTotal());
     const int height = static_cast<int>(getCurrentHeight() / kPixelsPerCheckpointHeight);
     setResultHeight(height);
 

@@ -209,7 +209,8 @@ void BattleControl::pvpGameOver() {
     if (!getIsResult() || getPvpSettled()) return;
     setPvpSettled(true);
     setPvpAwaitsGo(false);
-    setResultTotal(getResultTotal() + static_cast<int>(pvpRecordScore()));
+    // In double precision, as the totals of the other runs.
+    setResultTotal(getResultTotal() + static_cast<int>(getResultScore() * (1 + getAddScore() + heroBonus())));
     setResultHeight(static_cast<int>(getCurrentH()));
     if (getEndType() == pvpend::kDied) setResultScore(0);
     if (getEndType() == pvpend::kRivalOut) setPvpCount(pvp::kRaceSeconds);

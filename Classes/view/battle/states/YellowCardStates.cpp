@@ -66,8 +66,6 @@ void YellowCardSpriteMagnetState::enter(BattleScene* scene) {
     const bool lucky = Function::draw(100) <= chance;
     battle().setPropMagnet(lucky);
     battle().setPropMagnetTime(lucky ? sprintFrames() : 0);
-    // A magnet that was running has ended too, and its timer must go.
-    if (!lucky) BattleScene::notify({.type = HeroNtf::kWorld, .magnetTime = HeroNtf::kEnded});
     SprintCardState::enter(scene);
 }
 

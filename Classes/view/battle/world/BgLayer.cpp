@@ -133,7 +133,10 @@ void BgLayer::ntf(HeroNtf& notice) {
 
 void BgLayer::refresh() {
     for (Node* picture : m_stillPictures) picture->setVisible(false);
-    if (const auto scenery = isBonusMode() ? kBonusScenery : currentScenery()) showScenery(*scenery);
+    const auto scenery = currentScenery();
+    if (scenery) showScenery(*scenery);
+    // The bonus tiles take over, but the scenery's own picture, made after the bonus picture, stays in front of it.
+    if (isBonusMode()) showScenery(kBonusScenery);
 
     rebuildPlane(m_backPlane, m_BgPicNames, 0, std::nullopt);
     rebuildPlane(m_prePlane, m_PrePicNames, 0, kPreZ);

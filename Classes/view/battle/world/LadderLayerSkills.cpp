@@ -6,7 +6,6 @@
 #include "view/battle/BattleScene.h"
 #include "view/battle/control/BattleControl.h"
 #include "view/battle/hero/Hero.h"
-#include "view/battle/world/BgLayer.h"
 #include "view/battle/world/LadderLayer.h"
 #include "view/battle/world/ObjectBodies.h"
 #include "view/battle/world/ObjectTags.h"
@@ -85,10 +84,7 @@ void shakeScene(Shake shake) {
     BattleScene* scene = BattleScene::running();
     if (!scene) return;
     const auto joltOnce = act::call([scene, shake] {
-        const Vec2 offset = Vec2{shakeOffset(), shakeOffset()} * shake.strength;
-        jolt(scene, offset);
-        // The scenery is no wider than the window, so it keeps its place.
-        jolt(scene->getBgLayer(), -offset);
+        jolt(scene, Vec2{shakeOffset(), shakeOffset()} * shake.strength);
     });
     scene->run(act::sequence({act::repeat(act::sequence({joltOnce, act::delay(2 * kHalfJolt)}), shake.jolts),
                               act::delay(kRestAfterShake), act::moveTo(kSettleSeconds, {0, 0})}));

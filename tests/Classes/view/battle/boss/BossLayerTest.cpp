@@ -175,7 +175,7 @@ TEST_F(BossLayerTest, AKillInMidAttackEndsTheAttacksAndTheStage) {
     EXPECT_TRUE(battle().getLevelWin());
 }
 
-TEST_F(BossLayerTest, ABossThatOutlastsItsSetsFliesAwayWithItsMusicAndCountdown) {
+TEST_F(BossLayerTest, ABossThatOutlastsItsSetsStaysWhereItIsWithItsMusicAndCountdown) {
     setCodes("102", "S021-QQ-empty-empty-empty");
     setCodes("108021", "empty-empty");
     climbAmong({kFloor});
@@ -184,21 +184,22 @@ TEST_F(BossLayerTest, ABossThatOutlastsItsSetsFliesAwayWithItsMusicAndCountdown)
     ASSERT_TRUE(stepUntil([&] { return layer().isActive(); }, 1.1f));
     const Node* countdown = battleScene().getUILayer()->getChildByName("bossPanel");
     ASSERT_TRUE(countdown->isVisible());
-    EXPECT_EQ(Audio::currentMusic(), sound::kMusicBoss);
-    layer().attackWithBossBudyPortrait(0);
-    wait(1.5f);
+    const int& stops = countEvents(battleevent::kBossStop);
 
     nextSet();
     nextSet();
     step();
-    EXPECT_EQ(Audio::currentMusic(), sound::kMusicInGame);
-    EXPECT_FALSE(countdown->isVisible());
-    EXPECT_FALSE(hasLiveBody(layer().getBoss()));
-    wait(0.95f);
-    EXPECT_GT(layer().getBoss()->getPositionY(), 1100);
+    EXPECT_FALSE(layer().isActive());
+    battle().setBossPosition({});
+    wait(4);  // a move that was under way goes on to its lane
+    const Vec2 left = layer().getBoss()->getPosition();
     wait(3);
-    EXPECT_THAT(layer().getChildren(), IsEmpty());
-    EXPECT_THAT(logged(), testing::Not(testing::HasSubstr("BOSS Crazy Count : 18")));
+    EXPECT_EQ(layer().getBoss()->getPosition(), left) << "it no longer wanders";
+    EXPECT_EQ(battle().getBossPosition(), Vec2()) << "nor tells where it is";
+    EXPECT_TRUE(hasLiveBody(layer().getBoss()));
+    EXPECT_EQ(Audio::currentMusic(), sound::kMusicBoss);
+    EXPECT_TRUE(countdown->isVisible());
+    EXPECT_EQ(stops, 0);
     EXPECT_EQ(battle().getResultBossTimes(), 0);
     EXPECT_EQ(battle().getGameMod(), gamemode::kClimb) << "there is no reward";
 }
@@ -218,15 +219,17 @@ TEST_F(BossLayerTest, ABossLeavesTheRewardFlightItsMusicAndSkipsAFightThatIsAlre
     EXPECT_EQ(starts, 0);
 }
 
-TEST_F(BossLayerTest, ABossThatIsLeftBehindStopsItsFrenzyAndMakesWayForTheNext) {
+TEST_F(BossLayerTest, ABossThatIsLeftBehindKeepsItsFrenzyUntilTheNextMakesItGo) {
     fight(kFiend);
     wait(kFrenzyAfter + 1);
     battle().changeGameMode(gamemode::kClimb);
     wait(3);
-    EXPECT_THAT(liveProjectiles(), IsEmpty());
+    EXPECT_FALSE(layer().isActive());
+    EXPECT_THAT(liveProjectiles(), testing::Not(IsEmpty()));
 
     summon(kDeer);
     EXPECT_THAT(allTagged(&layer(), tag::kBossFiend), IsEmpty());
+    EXPECT_THAT(liveProjectiles(), IsEmpty());
     wait(kFrenzyAfter / 2);
     battle().changeGameMode(gamemode::kClimb);
     step();

@@ -229,6 +229,37 @@ TEST_F(DamageTest, GameOverAppliesTheBonusesOnce) {
     EXPECT_TRUE(scene().isPaused());
 }
 
+TEST_F(DamageTest, BonusesAreCutToWholeNumbersOnlyAtTheEnd) {
+    // In single precision 1.3 falls just short, and so do these counts times 1.3.
+    director().endScene();
+    for (const int count : {90, 170, 180, 390}) {
+        SCOPED_TRACE(count);
+        const int bonused = count * 13 / 10;
+        BattleControl& control = battle();
+        control.reset();
+        control.setHeroID(role::kThird);
+        control.setAddScore(0);
+        control.setAddGold(0);
+        control.setResultTotal(0);
+        control.setResultScore(count);
+        control.setLevelScoreWithTag(1);
+        EXPECT_EQ(control.getResultLevelScore1(), bonused);
+        EXPECT_FLOAT_EQ(control.pvpRecordScore(), static_cast<float>(bonused));
+
+        control.setCoinSliver(count);
+        control.gameOver();
+        EXPECT_EQ(control.getResultTotal(), bonused);
+        EXPECT_EQ(control.getResultGold(), bonused);
+
+        control.setResultTotal(0);
+        control.setPvpSettled(false);
+        control.setIsResult(true);
+        control.pvpGameOver();
+        EXPECT_EQ(control.getResultTotal(), bonused);
+        control.setIsResult(false);
+    }
+}
+
 TEST_F(DamageTest, StarsFollowTheStagesGoal) {
     struct Case {
         int type;

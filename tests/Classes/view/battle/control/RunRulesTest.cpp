@@ -29,14 +29,18 @@ TEST_F(RunRulesTest, ResetForgetsTheLastRunButKeepsWhatTheEntryChose) {
     control.setFriendPassScore(5);
     control.setFriendPassName("Old");
     control.setHeroHP(-3);
+    control.setCurrentH(3000);
     control.setGuideMod(true);
+    control.setPvpCount(7);
     control.reset();
 
     EXPECT_EQ(control.getResultLevelScore2(), 0);
     EXPECT_EQ(control.getFriendPassScore(), 0);
     EXPECT_EQ(control.getFriendPassName(), "");
     EXPECT_EQ(control.getHeroHP(), kFullHP);
+    EXPECT_EQ(control.getCurrentH(), 0) << "the height prices the hits";
     EXPECT_EQ(control.getResultScore(), 900);
+    EXPECT_EQ(control.getPvpCount(), 7) << "the race counts it afresh";
     EXPECT_EQ(control.getGameMod(), gamemode::kClimb);
 
     std::vector<float> lanes;

@@ -209,7 +209,7 @@ TEST_F(BattleUILayerTest, PropTimersKeepTheirSlotsAndStayInsideTheirShade) {
     EXPECT_FALSE(hud().propStart(tag::kMagnet));
 }
 
-TEST_F(BattleUILayerTest, APropThatIsCutShortTakesItsTimerAlong) {
+TEST_F(BattleUILayerTest, APropThatIsCutShortEndsItsTimerOnlyAmongTheMissiles) {
     startRun();
     battle().setPropShield(true);
     battle().setPropMagnet(true);
@@ -221,8 +221,18 @@ TEST_F(BattleUILayerTest, APropThatIsCutShortTakesItsTimerAlong) {
     battle().insertCardVar(card::kYellow, card::kYellowMagnetSprint, 1, 3, -1);  // never lucky
     battle().setYellowCardAttack(true);
     step(2);
+    EXPECT_FALSE(battle().getPropShield() || battle().getPropMagnet());
+    EXPECT_TRUE(isShown("shieldTimer")) << "nothing tells the HUD";
+    EXPECT_TRUE(isShown("magnetTimer"));
+
+    battle().setPropShield(true);
+    battle().setGameMod(gamemode::kMissile);
+    step();
+    battle().beAtteck(tag::kProjectile);
+    wait(0.4f);
+    EXPECT_TRUE(isShown("shieldTimer"));
+    wait(0.2f);
     EXPECT_FALSE(isShown("shieldTimer"));
-    EXPECT_FALSE(isShown("magnetTimer"));
 }
 
 TEST_F(BattleUILayerTest, TheMedicineMarkerClimbsAndStartsAgain) {

@@ -73,7 +73,7 @@ TEST_F(BgLayerTest, ModesBringTheirSceneryAndTakeItAway) {
     openBattle();
     changeMode(gamemode::kReward);
     EXPECT_EQ(battleScene().getBgLayer()->getBgSolidName(), "SceneBonus_BG.jpg");
-    EXPECT_EQ(shownAt(kStill).size(), 1u);
+    EXPECT_EQ(shownAt(kStill).size(), 2u) << "the bonus picture, and the scenery's own in front of it";
 
     changeMode(gamemode::kWall);
     scroll(10);

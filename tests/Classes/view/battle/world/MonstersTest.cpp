@@ -67,7 +67,7 @@ TEST_F(MonstersTest, AHitShakesTheScreenAndSparesTheHeroForTwoSeconds) {
     };
     EXPECT_EQ(damageOfATouch(), 35);
     EXPECT_TRUE(stepUntil([&] { return length(scene().getPosition()) > 1; }, 0.2f));
-    EXPECT_LT(length(scene().getPosition() + battleScene().getBgLayer()->getPosition()), 0.01) << "bares an edge";
+    EXPECT_EQ(length(battleScene().getBgLayer()->getPosition()), 0) << "the scenery shakes with the scene";
     wait(1.7f);
     EXPECT_LT(length(scene().getPosition()), 0.01);
     EXPECT_EQ(damageOfATouch(), 0);

@@ -163,6 +163,21 @@ TEST_F(PickupsTest, SoulstonesArmTheirCardsUnlessCardsAreForbidden) {
     EXPECT_TRUE(fsm::blueCard().isIn<BlueCardGoldState>());
 }
 
+TEST_F(PickupsTest, TheTutorialsRedCardPictureComesOnlyWithARedBuddy) {
+    // The picture holds the run until the attack button is pressed, and only a red buddy brings that button.
+    for (const int buddy : {0, 5001}) {
+        SCOPED_TRACE(buddy);
+        battle().setGuideMod(false);
+        climbAmong({{"PropSoulstone_Red", 100, 700}});
+        ASSERT_TRUE(findObject(tag::kStoneRed));
+        battle().setGuideMod(true);
+        battle().setRedCardName(buddy);
+        touch(tag::kStoneRed);
+        ASSERT_TRUE(stepUntil([] { return battle().getRedCardTimes() == 1; }));
+        EXPECT_EQ(scene().isPaused(), buddy > 0);
+    }
+}
+
 TEST_F(PickupsTest, TheFlightAfterDeathGathersOnlyCoins) {
     climbAmong({{"PropGold", 100, 700}, {"PropShield", 300, 700}, {"MonsterPiranhaBig", 500, 700}});
     fsm::jump().changeState<JumpFlyDeathState>();
