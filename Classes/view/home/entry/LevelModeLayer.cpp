@@ -92,17 +92,12 @@ void LevelModeLayer::refreshStageButton(int stageNumber) {
     Button* button = stageButton(stageNumber);
     MyButton::setOnPressEnable(button, reached);
     button->find("levelPointNum1LabA")->setVisible(reached);
-    button->find("nextStageImg")->setVisible(value == stage::kOpen);
     for (int star = 1; star <= stage::kMaxStars; ++star) {
         Image* picture = button->find<Image>(QelFormat("star%dImg", star));
         picture->setVisible(cleared);
         if (star <= value) picture->setPicture("UI_level_star2.png");
     }
     if (cleared) button->find<Image>("line1Img")->setPicture("UI_level_line2.png");
-    if (stage::isGate(stageNumber)) {
-        button->find("gateImg")->setVisible(value == stage::kLocked);
-        button->find<TextWidget>("gateStarsLab")->setNumber(StageInfo::getInstance()->getOpenCondition(stageNumber));
-    }
 }
 
 void LevelModeLayer::refreshStageStarNum() {
@@ -140,7 +135,6 @@ void LevelModeLayer::stageOpen(int stageNumber) {
     if (!dialog) return;
     m_dialog = runningScene()->add(dialog, kDialogZ);
     dialog->find<TextWidget>("m_starNumLabA")->setNumber(StageInfo::getInstance()->getOpenCondition(stageNumber));
-    dialog->find<TextWidget>("ownedStarsLab")->setNumber(player().getStageStarNum());
 
     for (const auto& [name, tag] : {std::pair{"m_ensureBtn", kUnlockTag}, std::pair{"m_cancelBtn", kCancelTag}}) {
         Widget* button = dialog->find(name);

@@ -143,6 +143,20 @@ TEST_F(LevelEnterLayerTest, OnlyAPurchaseForDiamondsIsReportedAndALateOneStillCo
     EXPECT_THAT(reported, testing::ElementsAre("BuyItem6"));
 }
 
+TEST_F(LevelEnterLayerTest, TheChapterScreenBelowThePanelCountsWhatThePanelSold) {
+    peer.reply("MyItems");
+    peer.reply("BuyItem", "msgtype: 0 coin: 1000 diamond: 0");
+    BuyItemLayerC* chapters = show(BuyItemLayerC::create());
+    press("m_startGameBtn1");
+    wait(0.5f);
+    finishExchanges();
+    press("m_itemBtn2");
+    finishExchanges();
+    ASSERT_EQ(player().getItemNum(2), 1);
+    EXPECT_TRUE(chapters->find("m_itemNumLab2")->getParent()->isVisible());
+    EXPECT_EQ(chapters->find<TextWidget>("m_itemNumLab2")->getText(), "1");
+}
+
 TEST_F(LevelEnterLayerTest, AClimbReportsTheItemInEachSlotThatItUsesUp) {
     peer.reply("MyItems", "msgtype: 1");
     peer.reply("GameStart");
