@@ -1,4 +1,6 @@
+#include "engine/audio/Audio.h"
 #include "tests/Classes/view/home/shell/ShellTest.h"
+#include "util/Sounds.h"
 #include "view/battle/BattleScene.h"
 #include "view/home/shell/HomeScene.h"
 #include "view/login/C_guideOperateLayer.h"
@@ -88,6 +90,22 @@ TEST_F(LoginScreensTest, ThePanelHidesTheStartButtonInEveryWindow) {
             << "in a window " << height << " high";
     }
     director().setDesignSize({640, 960}, Fit::kShowAll);
+}
+
+TEST_F(LoginScreensTest, TheLoginButtonClicksAtEveryEventOfATouchAndOnceMoreAtItsRelease) {
+    openTitle();
+    wait(2);
+    // Without a sound card every effect that is played still takes the next id.
+    const auto effectsDuring = [](const std::function<void()>& touch) {
+        const Audio::SoundId before = Audio::playEffect(sound::kButtonClick);
+        touch();
+        return Audio::playEffect(sound::kButtonClick) - before - 1;
+    };
+    Widget* button = shown("m_loginButton");
+    const Vec2 centre = button->getWorldPosition();
+    EXPECT_EQ(effectsDuring([&] { tap(button); }), 3u);
+    EXPECT_EQ(effectsDuring([&] { drag(centre, centre + Vec2(4, 0), 2); }), 5u);
+    EXPECT_EQ(effectsDuring([&] { drag(centre, centre + Vec2(0, 400), 2); }), 4u) << "no release inside";
 }
 
 TEST_F(LoginScreensTest, AnEarlyPressAndTheLogoOpenOnePanelBetweenThem) {
