@@ -1,4 +1,8 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
+
 #include "engine/audio/Audio.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "tests/Classes/view/home/shell/ShellTest.h"
 #include "util/Sounds.h"
 #include "view/battle/BattleScene.h"
@@ -145,6 +149,26 @@ TEST_F(LoginScreensTest, TheWeeksFirstVisitShowsLastWeeksRanking) {
     press("m_continueBtn");
     step();
     EXPECT_TRUE(isHome());
+}
+
+TEST_F(LoginScreensTest, LeavingTheTitleEndsItsSoundsAndForgetsUnshownSkeletonsAndTheHomeHasMusic) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(Audio::open());
+    openTitle("somebody", "secret1");
+    wait(2);
+    settle();
+    player().setToken("t");
+    player().setNickname("Me");
+    const std::weak_ptr<const SkeletonData> unshown = SkeletonData::load("useitem");
+    Audio::playEffect(sound::kButtonClick, true);
+    press("m_enterBtn");
+    wait(0.5f);
+    settle();
+    ASSERT_TRUE(isHome());
+    EXPECT_TRUE(unshown.expired());
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Audio::currentMusic(), sound::kMusicHome);
 }
 
 TEST_F(LoginScreensTest, ARefusedRankingLeadsHome) {
