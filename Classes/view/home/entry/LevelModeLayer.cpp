@@ -15,7 +15,6 @@
 #include "view/home/entry/BattleSetup.h"
 #include "view/home/entry/LevelEnterLayer.h"
 #include "view/home/guide/GuideNodeLayer.h"
-#include "view/home/guide/GuideRetry.h"
 
 using namespace engine;
 
@@ -149,7 +148,6 @@ void LevelModeLayer::onTouchEventStageOpen(Widget* button) {
     if (player().getStageStarNum() < StageInfo::getInstance()->getOpenCondition(m_selectedStage)) {
         return MyUIHelper::TextTipsByStringInfo("stageOpen_fail");
     }
-    guide::repeatStepIfUnanswered(button);
     if (GuideNodeLayer::advanceFrom({guide::kStage6Unlock})) {
         log("44444444444444444444444");
         setGuide();
@@ -159,8 +157,6 @@ void LevelModeLayer::onTouchEventStageOpen(Widget* button) {
 
 void LevelModeLayer::requestUnlock(int stageNumber) {
     const auto showUnlocked = whileOpen([this] {
-        // A late reply finds the step put back.
-        if (GuideNodeLayer::advanceFrom({guide::kStage6Unlock})) setGuide();
         refreshStageState();
         MyUIHelper::TextTipsByStringInfo("stageOpen_success");
         closeDialog();

@@ -74,6 +74,22 @@ TEST_F(LevelEnterLayerTest, OnlyTheFirstStageOfTheTutorialRunsInGuideMode) {
     }
 }
 
+TEST_F(LevelEnterLayerTest, AStartThatIsGivenUpLeavesTheTutorialPastItsStepAndTheButtonToPressAgain) {
+    player().setGuidID(guide::kStage2Fight);
+    showStage(2);
+    peer.answer("GameStart", {.body = "", .status = 500});
+    press("m_enterBtn");
+    wait(11);
+    EXPECT_EQ(player().getGuidID(), guide::kStage2Stars);
+    EXPECT_EQ(guideTarget(), "");
+    finishExchanges();
+    EXPECT_EQ(std::ranges::count(peer.asked(), "/GameStart", &ScriptedPeer::Asked::path), 1) << "nothing is sent again";
+
+    peer.reply("GameStart", "msgtype: 0 power: 4");
+    pressAndWait("m_enterBtn");
+    EXPECT_TRUE(BattleScene::running());
+}
+
 TEST_F(LevelEnterLayerTest, ARefusedStartLeavesThePanelAndTheItems) {
     peer.reply("MyItems", "msgtype: 1");
     peer.reply("GameStart", "msgtype: 1");
