@@ -46,10 +46,28 @@ struct Mixer {
     Audio::SoundId lastId = 0;
     float musicVolume = 1;
     float effectsVolume = 1;
+    bool opensOnUse = false;  ///< ended, not closed
 } g_mixer;
+
+/// Opens or closes the device. The volumes stay, and the ids go on, so that an old one stops nothing new.
+template <typename Change>
+void keepingSettings(Change change) {
+    const Audio::SoundId lastId = g_mixer.lastId;
+    const float musicVolume = g_mixer.musicVolume;
+    const float effectsVolume = g_mixer.effectsVolume;
+    change();
+    g_mixer.lastId = lastId;
+    Audio::setMusicVolume(musicVolume);
+    Audio::setEffectsVolume(effectsVolume);
+}
+
+void openIfEnded() {
+    if (g_mixer.opensOnUse) keepingSettings(Audio::open);
+}
 
 template <typename Samples, typename Loader>
 const Sound<Samples>& cached(Sounds<Samples>& cache, std::string_view file, Loader load) {
+    openIfEnded();
     if (const auto known = cache.find(file); known != cache.end()) return known->second;
     Sound<Samples>& sound = cache[std::string(file)];
     const std::string path = Files::find(file);
@@ -120,6 +138,12 @@ void Audio::close() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     g_mixer = {};
+}
+
+void Audio::end() {
+    if (!g_mixer.open) return;
+    keepingSettings(close);
+    g_mixer.opensOnUse = true;
 }
 
 void Audio::preloadMusic(std::string_view file) {

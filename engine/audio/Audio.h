@@ -14,6 +14,9 @@ public:
 
     static bool open();
     static void close();
+    /// Like close(), but the volumes stay and the next call that loads or plays a sound opens the device again.
+    /// Does nothing while the device is closed.
+    static void end();
 
     static void preloadMusic(std::string_view file);
     static void playMusic(std::string_view file, bool loop = true);

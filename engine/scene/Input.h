@@ -12,6 +12,9 @@ struct Touch {
     Vec2 delta() const { return location - previous; }
 };
 
+/// What happens to a touch, in the order that it happens: one kBegan, any number of kMoved, then kEnded or kCancelled.
+enum class TouchEvent { kBegan, kMoved, kEnded, kCancelled };
+
 /// How a node takes part in touches. Touches go to visible, unpaused nodes, topmost first.
 enum class TouchMode {
     kOff,

@@ -84,6 +84,7 @@ RefPtr<Widget> Widget::clone() const {
     copy->m_Stretch = m_Stretch;
     copy->m_onTap = m_onTap;
     copy->m_onPress = m_onPress;
+    copy->m_onTouch = m_onTouch;
     copy->m_hasOwnSize = m_hasOwnSize;
     copy->m_touchChosen = m_touchChosen;
     copy->m_swallows = m_swallows;
@@ -114,6 +115,16 @@ void Widget::setOnTap(TapHandler handler) {
 void Widget::setOnPress(std::function<void()> handler) {
     m_onPress = std::move(handler);
     if (!m_touchChosen) setTouchable(true);
+}
+
+void Widget::setOnTouch(TouchHandler handler) {
+    m_onTouch = std::move(handler);
+    if (!m_touchChosen) setTouchable(true);
+}
+
+void Widget::tell(TouchEvent event) {
+    // A copy, since a handler may install another.
+    if (const TouchHandler handler = m_onTouch) handler(this, event);
 }
 
 void Widget::setSize(Size size) {
@@ -161,11 +172,15 @@ bool Widget::onTouchBegan(const Touch& touch) {
         }
     }
     setHeld(!m_scroller);
+    const RefPtr<Widget> keep(this);
+    tell(TouchEvent::kBegan);
     if (const auto handler = m_onPress) handler();
     return true;
 }
 
 void Widget::onTouchMoved(const Touch& touch) {
+    const RefPtr<Widget> keep(this);
+    tell(TouchEvent::kMoved);
     for (const RefPtr<ScrollView>& view : scrollViewsAround(this)) {
         if (m_scroller && m_scroller.get() != view.get()) continue;
         if (view->dragTo(touch.location)) m_scroller = view;
@@ -177,6 +192,7 @@ void Widget::onTouchEnded(const Touch& touch) {
     const RefPtr<Widget> keep(this);
     const bool tapped = !m_scroller && isTouchable() && isShown() && containsWorldPoint(touch.location);
     endTouch();
+    tell(TouchEvent::kEnded);
     if (!tapped) return;
     onTapped();
     // A copy, since a handler may install another.
@@ -184,7 +200,9 @@ void Widget::onTouchEnded(const Touch& touch) {
 }
 
 void Widget::onTouchCancelled(const Touch&) {
+    const RefPtr<Widget> keep(this);
     endTouch();
+    tell(TouchEvent::kCancelled);
 }
 
 void Widget::endTouch() {

@@ -17,6 +17,7 @@ enum class Motion { kNone, kPop, kPulse, kBob, kSpin };
 class Widget : public Node {
 public:
     using TapHandler = std::function<void(Widget*)>;
+    using TouchHandler = std::function<void(Widget*, TouchEvent)>;
 
     Widget();
 
@@ -55,6 +56,9 @@ public:
 
     /// Like setOnTap, for the moment that a touch begins inside the widget.
     void setOnPress(std::function<void()> handler);
+    /// Like setOnTap, for every event of a touch that began inside the widget. It hears a release before the tap
+    /// handler does.
+    void setOnTouch(TouchHandler handler);
 
     /// The shares of a change in the parent's size that this widget's position and size take on.
     PROPERTY(Vec2, Pin, 0.f, 0.f);
@@ -91,8 +95,11 @@ private:
     void setHeld(bool held);
     void endTouch();
 
+    void tell(TouchEvent event);
+
     TapHandler m_onTap;
     std::function<void()> m_onPress;
+    TouchHandler m_onTouch;
     std::vector<RefPtr<Widget>> m_standIns;
     Size m_placedSize;  // the size that the children's places were worked out for
     Motion m_motion = Motion::kNone;

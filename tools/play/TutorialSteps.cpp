@@ -113,12 +113,20 @@ public:
     void followTo(int goal) {
         const auto isLed = [] { return handTarget() || BattleScene::running() || guideId() == guide::kFinished; };
         for (int lastId = 0, tries = 0, runs = 0;;) {
-            m_game.waitUntil(isLed, "a hint at tutorial step " + std::to_string(guideId()));
+            try {
+                m_game.waitUntil(isLed, "a hint at tutorial step " + std::to_string(guideId()));
+            } catch (const Failure&) {
+                if (++tries > kMostTriesOfAStep || !pressAgain()) throw;
+                continue;
+            }
             if (guideId() == goal) return;
             if (guideId() > goal) throw stuck("the step to stop at has been passed");
             if (BattleScene::running()) {
                 if (++runs > kMostRuns) throw stuck("too many runs are lost");
-                perhapsInOutage("run", [this] { playRun(m_game, m_skill); });
+                const auto play = [this] { playRun(m_game, m_skill); };
+                // The game asks for the first run's result until it comes. Without a later one the tutorial waits
+                // for the next stage that is won.
+                runs == 1 ? perhapsInOutage("run", play) : play();
                 lastId = 0;
             } else {
                 tries = std::exchange(lastId, guideId()) == guideId() ? tries + 1 : 0;
@@ -129,6 +137,22 @@ public:
     }
 
 private:
+    static bool isInReach(Node* target) {
+        return target && target->isShown() && isWithin(swallowerAt(centreOf(*target)), target);
+    }
+
+    /// The game gives a step that its server did not answer no hint again, so a newcomer tries the buttons pressed
+    /// before once more, the latest first.
+    bool pressAgain() {
+        for (auto pressed = m_pressed.rbegin(); pressed != m_pressed.rend(); ++pressed) {
+            const RefPtr<Node> target = pressed->lock();
+            if (!isInReach(target)) continue;
+            m_game.tap(centreOf(*target));
+            return true;
+        }
+        return false;
+    }
+
     void touchWhereTheHandPoints() {
         const auto isInReach = [] {
             return handTarget() && isWithin(swallowerAt(centreOf(*handTarget())), handTarget());
@@ -143,10 +167,12 @@ private:
         if (const Node* skip = findShown("m_skipBtn"); skip && m_lastTouch && areaOf(*skip).contains(*m_lastTouch))
             throw stuck("a double click would skip the tutorial");
         m_lastTouch = centreOf(*handTarget());
+        m_pressed.emplace_back(handTarget());
         perhapsInOutage(handTarget()->getName(), [this] { m_game.tap(*m_lastTouch); });
     }
 
-    /// With outages, the server is down the first time that each deed of a step is done.
+    /// With outages, the server is down the first time that each deed of a step is done, and at the end of the first
+    /// run.
     void perhapsInOutage(const std::string& name, const std::function<void()>& deed) {
         if (!m_meetsOutages || !m_tried.emplace(guideId(), name).second) return deed();
         runSteps(m_game, {"server stop"});
@@ -160,6 +186,7 @@ private:
     bool m_meetsOutages = false;
     std::set<std::pair<int, std::string>> m_tried;
     std::optional<Vec2> m_lastTouch;
+    std::vector<WeakPtr<Node>> m_pressed;
 };
 
 void followTutorial(Playground& game, const Line& line) {
@@ -174,7 +201,7 @@ void followRun(Playground& game, const Line&) {
 constexpr Step kSteps[] = {
     {"tutorial", "ID [human] [outages]",
      "follows the home tutorial, runs and all, until that step shows; with the autoplayer's handicap; with the server "
-     "down at the first try of every step; --shots gets every step",
+     "down at the first try of every step and at the end of the first run; --shots gets every step",
      followTutorial},
     {"tutorial-run", "", "climbs and puts the tutorial's pictures away, until the run or the practice ends", followRun},
 };

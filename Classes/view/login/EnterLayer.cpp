@@ -5,7 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/render/Picture.h"
-#include "engine/skeleton/SkeletonNode.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "model/Player.h"
 #include "network/Network.h"
 #include "view/EffectNames.h"
@@ -15,7 +15,6 @@
 #include "view/home/common/MyUIHelper.h"
 #include "view/home/common/NetworkConnectLayer.h"
 #include "view/home/shell/HomeScene.h"
-#include "view/home/shell/RoleFigures.h"
 #include "view/login/CreateRoleLayer.h"
 #include "view/login/Credentials.h"
 #include "view/login/LoginLayer.h"
@@ -61,11 +60,6 @@ void readLadderBooks() {
     player.setLocalLoginCount(1);
 }
 
-/// The figure idles, and turns a somersault every `period` seconds.
-void perform(SkeletonNode* figure, float period) {
-    figure->schedule("somersault", period, [figure](float) { figure->setAnimation(1, "Event", false); });
-}
-
 }  // namespace
 
 void EnterLayer::onEntered() {
@@ -74,8 +68,10 @@ void EnterLayer::onEntered() {
 }
 
 void EnterLayer::onExit() {
-    Audio::stopMusic();
-    Audio::stopAllEffects();
+    // The next sound opens the device again.
+    Audio::end();
+    // Layouts and actions keep nothing between uses; the parsed skeletons that no node shows any more go.
+    SkeletonData::purgeCache();
 }
 
 bool EnterLayer::loadUI() {
@@ -84,17 +80,7 @@ bool EnterLayer::loadUI() {
     if (!loadLayout("EnterLayer.json")) return false;
     onTap("m_enterBtn", [this] { onEnterButton(); });
     MyUIHelper::loadParticle(find("m_enterBgImg"), "UIBG_2.plist", 0);
-    addCast();
     return true;
-}
-
-void EnterLayer::addCast() {
-    // Periods that seldom meet, so that the four take turns.
-    constexpr std::array<float, role::kCount> kPeriods = {2.9f, 7.1f, 4.7f, 10.3f};
-    for (int i = 0; i < role::kCount; ++i) {
-        Widget* place = find("role" + std::to_string(i + 1));
-        perform(MySpineHelper::addCentred(place, RoleFigures::of(role::kFirst + i)->whole, "Wait", true), kPeriods[i]);
-    }
 }
 
 void EnterLayer::loadSpine() {

@@ -20,7 +20,6 @@ protected:
 
 private:
     bool loadUI();
-    void addCast();
     void logoDelaySchedule(float dt);
     void openLoginPanel();
     void onEnterButton();

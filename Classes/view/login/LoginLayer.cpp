@@ -18,7 +18,10 @@ bool LoginLayer::importUI() {
     m_password->setText(settings::kDefaultPassword);
 
     const Tap submit = [this] { touchEventLogin(); };
-    onTap("m_loginButton", submit);
+    // Every event of a touch on the button clicks, and its release once more: a plain tap clicks three times.
+    Widget* button = find("m_loginButton");
+    button->setOnTouch([](Widget*, TouchEvent) { play(TapSound::kClick); });
+    onTap(button, submit);
     m_userName->setOnEnter(submit);
     m_password->setOnEnter(submit);
     MyUIHelper::loadBuddyBgParticle(find("LayerBgImg"));

@@ -134,6 +134,33 @@ TEST_F(AudioTest, AMissingOrDamagedFileIsReportedAndStaysSilent) {
     EXPECT_THAT(reportedMissing(), AllOf(HasSubstr("absent.mp3"), HasSubstr("damaged.mp3")));
 }
 
+TEST_F(AudioTest, AnEndedDeviceOpensAgainAtTheNextSoundWithTheSameVolumes) {
+    Audio::setMusicVolume(0.25f);
+    Audio::setEffectsVolume(0.5f);
+    Audio::playMusic(kMusic);
+    const Audio::SoundId before = Audio::playEffect(kEffect, true);
+    Audio::end();
+    int frequency = 0;
+    EXPECT_EQ(Mix_QuerySpec(&frequency, nullptr, nullptr), 0) << "the device is closed";
+    EXPECT_EQ(Audio::currentMusic(), "");
+    Audio::stopEffect(before);
+    Audio::setMusicVolume(0.5f);
+    EXPECT_EQ(Mix_QuerySpec(&frequency, nullptr, nullptr), 0) << "only a sound opens it";
+
+    Audio::playMusic(kMusic);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    const Audio::SoundId after = Audio::playEffect(kEffect, true);
+    EXPECT_GT(after, before);
+    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(playingEffects(), 1);
+
+    Audio::close();
+    Audio::end();
+    Audio::playEffect(kEffect);
+    EXPECT_EQ(Mix_QuerySpec(&frequency, nullptr, nullptr), 0) << "a closed device stays closed";
+}
+
 TEST_F(AudioTest, WithoutADeviceTheGameNoticesNoDifference) {
     SDL_setenv("SDL_AUDIODRIVER", "absent", 1);
     ASSERT_FALSE(Audio::open());

@@ -55,6 +55,25 @@ TEST_F(WidgetTest, ATapIsAReleaseInsideTheTopmostTouchableWidget) {
     EXPECT_EQ(taps, 2);
 }
 
+TEST_F(WidgetTest, EveryEventOfATouchThatBeganInsideIsHeardAndTheReleaseBeforeTheTap) {
+    std::string heard;
+    Button* button = place<Button>({100, 100});
+    button->setOnTap([&heard] { heard += 'T'; });
+    button->setOnTouch([&heard](Widget*, TouchEvent event) { heard += "bmec"[static_cast<int>(event)]; });
+    tap(button);
+    EXPECT_EQ(heard, "beT");
+
+    heard.clear();
+    drag(kMiddle, kMiddle + Vec2(200, 0), 2);
+    EXPECT_EQ(heard, "bmme") << "a release outside is heard but is no tap";
+
+    heard.clear();
+    director().touchBegan(kMiddle);
+    director().cancelTouch();
+    tap(kMiddle + Vec2(200, 0));
+    EXPECT_EQ(heard, "bc");
+}
+
 TEST_F(WidgetTest, ACloneHasTheStateButALifeOfItsOwn) {
     ListView* list = listOf(2);
     Text* label = list->getItem(1)->add(Text::create("before", {}));

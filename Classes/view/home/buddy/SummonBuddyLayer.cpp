@@ -23,7 +23,6 @@
 #include "view/home/common/TextFloatLabelLayer.h"
 #include "view/home/common/WidgetHelpers.h"
 #include "view/home/guide/GuideNodeLayer.h"
-#include "view/home/guide/GuideRetry.h"
 
 using namespace engine;
 
@@ -151,7 +150,6 @@ void SummonBuddyLayer::leave() {
 }
 
 void SummonBuddyLayer::onTouchEventSummonBtn(const Offer& offer) {
-    guide::repeatStepIfUnanswered(find("m_goldSummonBtn"));
     if (offer.kind == summon_kind::kGold) GuideNodeLayer::advance(guide::kSummonBuddy, guide::kEquipBuddy);
     Player& player = *Player::getInstance();
     if (std::ssize(player.getBuddyList()) >= player.getBag()) return MyUIHelper::TextTipsByStringInfo("bag_topful");
@@ -171,8 +169,6 @@ void SummonBuddyLayer::onTouchEventSummonBtn(const Offer& offer) {
 }
 
 void SummonBuddyLayer::onExtractionCardAck(const Offer& offer) {
-    // A late reply finds the step put back.
-    GuideNodeLayer::advance(guide::kSummonBuddy, guide::kEquipBuddy);
     ++m_summonCount;
     if (offer.kind == summon_kind::kRankScore) refreshRankScoreship();
     if (GuideNodeLayer::isAt({guide::kStage1PickMode})) listen(buddy_event::kGuideSummoned, [this] { setGuide(); });

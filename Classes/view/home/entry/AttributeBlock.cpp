@@ -78,7 +78,6 @@ void AttributeBlock::refreshPrice() {
     for (const char* part : {"m_costImg", "m_costNumLabA", "lineImg", "levelUpImg"}) {
         button->find(part)->setVisible(!atTop);
     }
-    button->find("topLevelLab")->setVisible(atTop);
 
     const bool inDiamonds = m_chosen->costType() == asset::kDiamond;
     button->find<Image>("m_costImg")->setPicture(assetIcon(inDiamonds ? asset::kDiamond : asset::kCoin));

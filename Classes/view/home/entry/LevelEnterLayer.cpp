@@ -10,7 +10,6 @@
 #include "view/home/entry/BattleSetup.h"
 #include "view/home/entry/ItemShelf.h"
 #include "view/home/guide/GuideNodeLayer.h"
-#include "view/home/guide/GuideRetry.h"
 
 using namespace engine;
 
@@ -41,7 +40,6 @@ bool LevelEnterLayer::init(CreateType type, int number, const FriendHelp& help) 
     if (!isStage()) addChild(ItemShelf::create(layout()));
 
     onTap("m_enterBtn", [this] {
-        guide::repeatStepIfUnanswered(find("m_enterBtn"));
         passGuideStep();
         startGame();
     });

@@ -15,7 +15,6 @@
 #include "view/home/entry/BattleSetup.h"
 #include "view/home/entry/LevelEnterLayer.h"
 #include "view/home/guide/GuideNodeLayer.h"
-#include "view/home/guide/GuideRetry.h"
 
 using namespace engine;
 
@@ -92,17 +91,12 @@ void LevelModeLayer::refreshStageButton(int stageNumber) {
     Button* button = stageButton(stageNumber);
     MyButton::setOnPressEnable(button, reached);
     button->find("levelPointNum1LabA")->setVisible(reached);
-    button->find("nextStageImg")->setVisible(value == stage::kOpen);
     for (int star = 1; star <= stage::kMaxStars; ++star) {
         Image* picture = button->find<Image>(QelFormat("star%dImg", star));
         picture->setVisible(cleared);
         if (star <= value) picture->setPicture("UI_level_star2.png");
     }
     if (cleared) button->find<Image>("line1Img")->setPicture("UI_level_line2.png");
-    if (stage::isGate(stageNumber)) {
-        button->find("gateImg")->setVisible(value == stage::kLocked);
-        button->find<TextWidget>("gateStarsLab")->setNumber(StageInfo::getInstance()->getOpenCondition(stageNumber));
-    }
 }
 
 void LevelModeLayer::refreshStageStarNum() {
@@ -140,7 +134,6 @@ void LevelModeLayer::stageOpen(int stageNumber) {
     if (!dialog) return;
     m_dialog = runningScene()->add(dialog, kDialogZ);
     dialog->find<TextWidget>("m_starNumLabA")->setNumber(StageInfo::getInstance()->getOpenCondition(stageNumber));
-    dialog->find<TextWidget>("ownedStarsLab")->setNumber(player().getStageStarNum());
 
     for (const auto& [name, tag] : {std::pair{"m_ensureBtn", kUnlockTag}, std::pair{"m_cancelBtn", kCancelTag}}) {
         Widget* button = dialog->find(name);
@@ -155,7 +148,6 @@ void LevelModeLayer::onTouchEventStageOpen(Widget* button) {
     if (player().getStageStarNum() < StageInfo::getInstance()->getOpenCondition(m_selectedStage)) {
         return MyUIHelper::TextTipsByStringInfo("stageOpen_fail");
     }
-    guide::repeatStepIfUnanswered(button);
     if (GuideNodeLayer::advanceFrom({guide::kStage6Unlock})) {
         log("44444444444444444444444");
         setGuide();
@@ -165,8 +157,6 @@ void LevelModeLayer::onTouchEventStageOpen(Widget* button) {
 
 void LevelModeLayer::requestUnlock(int stageNumber) {
     const auto showUnlocked = whileOpen([this] {
-        // A late reply finds the step put back.
-        if (GuideNodeLayer::advanceFrom({guide::kStage6Unlock})) setGuide();
         refreshStageState();
         MyUIHelper::TextTipsByStringInfo("stageOpen_success");
         closeDialog();

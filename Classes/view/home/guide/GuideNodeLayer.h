@@ -58,6 +58,8 @@ public:
     /// Moves a point of a design that is 1136 high to the window's height.
     static engine::Vec2 getWorldp(engine::Vec2 point);
     bool onTouchBegan(const engine::Touch& touch) override;
+    /// The summon button leads the tutorial on by itself, so the overlay has nothing to do with its touches.
+    void onTouchEventSummonBtn(engine::Widget* /*sender*/, engine::TouchEvent /*event*/) {}
 
 private:
     static void present(GuideNodeLayer* overlay, engine::Node* host);

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "model/Player.h"
 #include "view/home/common/NetworkConnectLayer.h"
 
 namespace {
@@ -14,15 +13,6 @@ constexpr float kSecondsBetweenTries = 5;
 constexpr int kNextTryTag = 7117;
 
 }  // namespace
-
-void guide::repeatStepIfUnanswered(engine::Node* target) {
-    const GuideNodeLayer* overlay = GuideNodeLayer::current();
-    if (!overlay || overlay->getTarget() != target) return;
-    target->listen(NetworkConnectLayer::kGaveUp, [target, step = player().getGuidID()] {
-        GuideNodeLayer::advance(step + 1, step);
-        GuideNodeLayer::showAt({step}, target);
-    });
-}
 
 void guide::sendUntilAnswered(engine::Node* screen, GuideNodeLayer::Ids steps, const AckUIHandler& onAck,
                               const std::function<void(const AckUIHandler&)>& send) {

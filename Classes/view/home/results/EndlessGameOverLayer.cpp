@@ -16,7 +16,6 @@
 #include "view/home/common/ShareToIntenet.h"
 #include "view/home/common/TipLayer.h"
 #include "view/home/guide/GuideNodeLayer.h"
-#include "view/home/guide/GuideRetry.h"
 #include "view/home/results/CrownLayer.h"
 #include "view/home/results/FinishedRun.h"
 #include "view/home/results/RankChangeLayer.h"
@@ -164,9 +163,7 @@ void EndlessGameOverLayer::sendReport() {
         if (!ack.succeeded()) return logRefusal("GameEnd", ack);
         if (!player().getRecommendUsername().empty()) open(RecommendFriendLayer::create());
     });
-    guide::sendUntilAnswered(this, {guide::kAddFriend}, onAck, [report](const AckUIHandler& closure) {
-        Network::getInstance()->do_GameEnd_Req(report, closure);
-    });
+    Network::getInstance()->do_GameEnd_Req(report, onAck);
 }
 
 void EndlessGameOverLayer::refreshInfo() {

@@ -30,10 +30,6 @@ constexpr char kShownPerfectCoins[] = "1000";
 constexpr int kPerfectCoins = 2000;
 constexpr int kPerfectDiamonds = 5;
 
-/// The steps during which a stage is played.
-constexpr GuideNodeLayer::Ids kRunSteps = {guide::kStage1Stars, guide::kStage2Stars, guide::kStage3Stars,
-                                           guide::kStage4Stars, guide::kStage5Stars, guide::kStage6Fight};
-
 constexpr std::pair<int, int> kStarsToContinue[] = {
     {guide::kStage1Stars, guide::kStage1Continue}, {guide::kStage2Stars, guide::kStage2Continue},
     {guide::kStage3Stars, guide::kStage3Continue}, {guide::kStage4Stars, guide::kStage4Continue},
@@ -97,7 +93,9 @@ void LevelSuccess2Layer::gameResult() {
         const bool improved = recordStars(run.stagenow, run.star);
         show(improved && run.star == stage::kMaxStars);
     };
-    guide::sendUntilAnswered(this, kRunSteps, onAck, [run](const AckUIHandler& closure) {
+    // Without the first stage's result the tutorial shows nothing here, and the next stage's button would move it to
+    // a step that no stage won leads on from.
+    guide::sendUntilAnswered(this, {guide::kStage1Stars}, onAck, [run](const AckUIHandler& closure) {
         Network::getInstance()->do_GameEnd_Req(run, closure);
     });
 }

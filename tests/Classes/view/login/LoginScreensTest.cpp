@@ -1,4 +1,10 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/audio/Audio.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "tests/Classes/view/home/shell/ShellTest.h"
+#include "util/Sounds.h"
 #include "view/battle/BattleScene.h"
 #include "view/home/shell/HomeScene.h"
 #include "view/login/C_guideOperateLayer.h"
@@ -90,6 +96,22 @@ TEST_F(LoginScreensTest, ThePanelHidesTheStartButtonInEveryWindow) {
     director().setDesignSize({640, 960}, Fit::kShowAll);
 }
 
+TEST_F(LoginScreensTest, TheLoginButtonClicksAtEveryEventOfATouchAndOnceMoreAtItsRelease) {
+    openTitle();
+    wait(2);
+    // Without a sound card every effect that is played still takes the next id.
+    const auto effectsDuring = [](const std::function<void()>& touch) {
+        const Audio::SoundId before = Audio::playEffect(sound::kButtonClick);
+        touch();
+        return Audio::playEffect(sound::kButtonClick) - before - 1;
+    };
+    Widget* button = shown("m_loginButton");
+    const Vec2 centre = button->getWorldPosition();
+    EXPECT_EQ(effectsDuring([&] { tap(button); }), 3u);
+    EXPECT_EQ(effectsDuring([&] { drag(centre, centre + Vec2(4, 0), 2); }), 5u);
+    EXPECT_EQ(effectsDuring([&] { drag(centre, centre + Vec2(0, 400), 2); }), 4u) << "no release inside";
+}
+
 TEST_F(LoginScreensTest, AnEarlyPressAndTheLogoOpenOnePanelBetweenThem) {
     openTitle("bad name", "secret1");
     press("m_enterBtn");
@@ -127,6 +149,26 @@ TEST_F(LoginScreensTest, TheWeeksFirstVisitShowsLastWeeksRanking) {
     press("m_continueBtn");
     step();
     EXPECT_TRUE(isHome());
+}
+
+TEST_F(LoginScreensTest, LeavingTheTitleEndsItsSoundsAndForgetsUnshownSkeletonsAndTheHomeHasMusic) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(Audio::open());
+    openTitle("somebody", "secret1");
+    wait(2);
+    settle();
+    player().setToken("t");
+    player().setNickname("Me");
+    const std::weak_ptr<const SkeletonData> unshown = SkeletonData::load("useitem");
+    Audio::playEffect(sound::kButtonClick, true);
+    press("m_enterBtn");
+    wait(0.5f);
+    settle();
+    ASSERT_TRUE(isHome());
+    EXPECT_TRUE(unshown.expired());
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Audio::currentMusic(), sound::kMusicHome);
 }
 
 TEST_F(LoginScreensTest, ARefusedRankingLeadsHome) {

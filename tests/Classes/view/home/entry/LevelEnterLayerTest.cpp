@@ -74,6 +74,22 @@ TEST_F(LevelEnterLayerTest, OnlyTheFirstStageOfTheTutorialRunsInGuideMode) {
     }
 }
 
+TEST_F(LevelEnterLayerTest, AStartThatIsGivenUpLeavesTheTutorialPastItsStepAndTheButtonToPressAgain) {
+    player().setGuidID(guide::kStage2Fight);
+    showStage(2);
+    peer.answer("GameStart", {.body = "", .status = 500});
+    press("m_enterBtn");
+    wait(11);
+    EXPECT_EQ(player().getGuidID(), guide::kStage2Stars);
+    EXPECT_EQ(guideTarget(), "");
+    finishExchanges();
+    EXPECT_EQ(std::ranges::count(peer.asked(), "/GameStart", &ScriptedPeer::Asked::path), 1) << "nothing is sent again";
+
+    peer.reply("GameStart", "msgtype: 0 power: 4");
+    pressAndWait("m_enterBtn");
+    EXPECT_TRUE(BattleScene::running());
+}
+
 TEST_F(LevelEnterLayerTest, ARefusedStartLeavesThePanelAndTheItems) {
     peer.reply("MyItems", "msgtype: 1");
     peer.reply("GameStart", "msgtype: 1");
@@ -141,6 +157,20 @@ TEST_F(LevelEnterLayerTest, OnlyAPurchaseForDiamondsIsReportedAndALateOneStillCo
         EXPECT_EQ(player().getItemNum(id), 1);
     }
     EXPECT_THAT(reported, testing::ElementsAre("BuyItem6"));
+}
+
+TEST_F(LevelEnterLayerTest, TheChapterScreenBelowThePanelCountsWhatThePanelSold) {
+    peer.reply("MyItems");
+    peer.reply("BuyItem", "msgtype: 0 coin: 1000 diamond: 0");
+    BuyItemLayerC* chapters = show(BuyItemLayerC::create());
+    press("m_startGameBtn1");
+    wait(0.5f);
+    finishExchanges();
+    press("m_itemBtn2");
+    finishExchanges();
+    ASSERT_EQ(player().getItemNum(2), 1);
+    EXPECT_TRUE(chapters->find("m_itemNumLab2")->getParent()->isVisible());
+    EXPECT_EQ(chapters->find<TextWidget>("m_itemNumLab2")->getText(), "1");
 }
 
 TEST_F(LevelEnterLayerTest, AClimbReportsTheItemInEachSlotThatItUsesUp) {

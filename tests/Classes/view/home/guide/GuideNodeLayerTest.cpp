@@ -165,6 +165,12 @@ TEST_F(GuideNodeLayerTest, AHandOnARectangleGoesWithATouchInsideIt) {
     tap(Vec2(120, 330));
     EXPECT_TRUE(touchesGetThrough());
 
+    const size_t parts = overlay->getChildren().size();
+    const std::string said = logged();
+    overlay->onTouchEventSummonBtn(target, TouchEvent::kEnded);
+    EXPECT_EQ(overlay->getChildren().size(), parts);
+    EXPECT_EQ(logged(), said) << "a touch of the summon button is nothing to the overlay";
+
     overlay = scene().add(GuideNodeLayer::create());
     overlay->setGuideLayer("home");
     EXPECT_THAT(logged(), testing::HasSubstr("layer [home]"));

@@ -2,6 +2,7 @@
 
 #include "tests/Classes/view/home/FeatureScreenTest.h"
 #include "util/RoleInfo.h"
+#include "view/home/guide/GuideNodeLayer.h"
 #include "view/home/rewards/RewardEvents.h"
 
 using namespace engine;
@@ -49,6 +50,27 @@ TEST_F(LevelUpLayerTest, KeepsThePlayersLevelWhenTheRoleListNeverCame) {
     press("m_backButtonBtn");
     EXPECT_EQ(count<LevelUpLayer>(), 0);
     EXPECT_EQ(player().getLevel(), 3);
+}
+
+TEST_F(LevelUpLayerTest, OnlyTheTutorialsFirstVisitAsksForALostListOfRolesAgain) {
+    // Its hint lets nothing but the first head be pressed, and the upgrade after it needs the list.
+    for (const int guideId : {guide::kPickRole, guide::kFinished}) {
+        SCOPED_TRACE(guideId);
+        player().getRoleList().clear();
+        player().setGuidID(guideId);
+        peer.answer("MyRoles", {.body = "", .status = 500});
+        const size_t before = requests("MyRoles").size();
+        const auto screen = open<LevelUpLayer>();
+        wait(10.5f);
+        peer.reply("MyRoles", "myroles {id: 10001 level: 3}");
+        wait(10.5f);
+        settle();
+        EXPECT_EQ(requests("MyRoles").size() - before > 1, guideId == guide::kPickRole);
+        EXPECT_EQ(player().getRoleList().empty(), guideId != guide::kPickRole);
+        GuideNodeLayer::dismiss();
+        screen->close();
+        wait(10.5f);
+    }
 }
 
 TEST_F(LevelUpLayerTest, TheLastUpgradeOfTheFirstTwoRolesUnlocksTheFourthAtItsLowerPrice) {

@@ -2,6 +2,7 @@
 #include "tests/Classes/view/home/FeatureScreenTest.h"
 #include "tool/QelFormat.h"
 #include "view/home/common/ItemShowLayer.h"
+#include "view/home/guide/GuideNodeLayer.h"
 #include "view/home/rewards/LoginGiftLayer.h"
 #include "view/home/rewards/RewardEvents.h"
 #include "view/home/rewards/RewardLayer.h"
@@ -60,6 +61,27 @@ TEST_F(TaskLayerTest, ARefusalChangesNothingAndALateRewardStillReachesTheMenu) {
     EXPECT_EQ(player().getTaskState(), 0);
     EXPECT_EQ(coinsOnBar(), "800");
     EXPECT_THAT(posted, ElementsAre(player_event::kTaskCount));
+}
+
+TEST_F(TaskLayerTest, OnlyTheTutorialsClaimAsksForALostListOfTasksAgain) {
+    // Its hint lets nothing but the claim button be pressed, and that waits for the list.
+    for (const int guideId : {guide::kTask1Claim, guide::kFinished}) {
+        SCOPED_TRACE(guideId);
+        player().setGuidID(guideId);
+        peer.answer("MyTask", {.body = "", .status = 500});
+        const size_t before = requests("MyTask").size();
+        const auto panel = open<TaskLayer>();
+        wait(10.5f);
+        peer.reply("MyTask", "id: 4 tasknum: 1 current: 2 demand: 2");
+        wait(10.5f);
+        settle();
+        const bool inTutorial = guideId != guide::kFinished;
+        EXPECT_EQ(requests("MyTask").size() - before > 1, inTutorial);
+        EXPECT_EQ(shown("m_ensureBtn")->isTouchable(), inTutorial);
+        GuideNodeLayer::dismiss();
+        panel->close();
+        wait(10.5f);
+    }
 }
 
 TEST_F(TaskLayerTest, TheRefreshEventShowsWhatThePlayerNowHolds) {

@@ -134,6 +134,14 @@ TEST_F(MainLayerTest, TheTutorialResumesAtTheMenusStep) {
         const GuideNodeLayer* overlay = GuideNodeLayer::current();
         EXPECT_EQ(overlay ? overlay->getTarget()->getName() : "", c.target);
     }
+
+    // The way back would end at the colour picker, which has no button for the buddy that is equipped already.
+    player().setGuidID(guide::kEquipBuddy);
+    player().setOldGuideID(0);
+    player().setBuddyRedMark(1);
+    goHome();
+    EXPECT_EQ(player().getGuidID(), guide::kStage5Start);
+    EXPECT_EQ(GuideNodeLayer::current()->getTarget()->getName(), "m_endlessModeBtn");
 }
 
 TEST_F(MainLayerTest, TheHelpPageStartsThePracticeRun) {
