@@ -24,9 +24,10 @@ namespace {
 /// second check is against the stored hash, which never changes.
 constexpr int kMostPasswordChecks = 2;
 
-/// A hash takes 64 MiB and a core for a tenth of a second: more at once than there are cores would only slow them all.
+/// Hashes are bound by the speed of memory, so more at once than half the cores would hardly speed up a crowd's logins,
+/// and would leave the other requests short of processors.
 std::ptrdiff_t mostHashesAtOnce() {
-    return std::max(1U, std::thread::hardware_concurrency());
+    return std::max(1U, std::thread::hardware_concurrency() / 2);
 }
 
 }  // namespace

@@ -92,7 +92,9 @@ Account& admit(World& world, const std::string& username) {
     if (!check || check->username != username) throw std::logic_error("a login without its password check");
     if (world.store.passwordHash(username) != check->storedHash) throw PasswordCheck::Outdated();
     Account* known = world.find(username);
-    return known ? *known : registerAccount(world, *check);
+    if (!known) return registerAccount(world, *check);
+    if (!check->newHash.empty()) world.store.setPasswordHash(username, check->newHash);
+    return *known;
 }
 
 Account& userLogin(World& world, const UserLogin_Req& req, UserLogin_Ack& ack) {
@@ -131,6 +133,8 @@ PasswordCheck checkPassword(const Credentials& credentials, const std::optional<
         check.newHash = secrets::hashPassword(credentials.password, cheapHashes);
     } else if (storedHash->empty() || !secrets::passwordMatches(*storedHash, credentials.password)) {
         throw WrongPassword();  // Nobody can log in to an account without a password, such as a computer player's.
+    } else if (secrets::needsRehash(*storedHash, cheapHashes)) {
+        check.newHash = secrets::hashPassword(credentials.password, cheapHashes);
     }
     return check;
 }

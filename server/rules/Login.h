@@ -30,7 +30,8 @@ struct PasswordCheck {
     std::string username;
     /// The account's hash that the password matched, as it was read; nothing when there was no account.
     std::optional<std::string> storedHash;
-    /// The hash of a new account's password.
+    /// The hash of a new account's password, or of an old one's that was hashed with another effort; empty when the
+    /// stored hash stays.
     std::string newHash;
 };
 

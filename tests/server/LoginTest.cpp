@@ -43,10 +43,18 @@ TEST_F(Logins, ANewAccountNeedsAPasswordOfItsOwnAndAnOldOneKeepsIts) {
     EXPECT_EQ(tryLogIn(newcomer, "newcomer", settings::kDefaultPassword), kWrongPassword);
 
     service().createAccount("veteran", kPassword);
-    const std::string oldHash = secrets::hashPassword(settings::kDefaultPassword, true);
+    const auto storedHash = [this] {
+        std::string hash;
+        service().transact([&](World& world) { hash = world.store.passwordHash("veteran").value(); });
+        return hash;
+    };
+    const std::string oldHash = secrets::hashPassword(settings::kDefaultPassword, false);
     service().transact([&](World& world) { world.store.setPasswordHash("veteran", oldHash); });
     Client veteran(server->port());
     EXPECT_EQ(tryLogIn(veteran, "veteran", settings::kDefaultPassword), "") << "made before the rule";
+    EXPECT_NE(storedHash(), oldHash) << "hashed anew, with the effort that the server uses now";
+    EXPECT_FALSE(secrets::needsRehash(storedHash(), true));
+    EXPECT_EQ(tryLogIn(veteran, "veteran", settings::kDefaultPassword), "");
 }
 
 TEST_F(Logins, WrongPasswordsCloseTheAccountAndTheAddressForLongerEachTimeButNotForTheOwner) {
