@@ -19,6 +19,9 @@ constexpr const char* kReplyType = "application/octet-stream";
 constexpr std::size_t kMaxDrainedBytes = 4 << 20;
 /// A connection that says nothing for this long is dropped; it is also the longest that one can delay the exit.
 constexpr int kIdleSeconds = 2;
+/// Threads for requests: enough for a crowd that logs in at once, so that the others' requests do not wait behind the
+/// logins that wait for their password hashes.
+constexpr std::size_t kWorkers = 256;
 
 /// The body, cut one byte past the longest that the service takes; nothing when it did not arrive whole.
 std::optional<std::string> readBody(const httplib::Request& request, const httplib::ContentReader& read) {
@@ -49,6 +52,7 @@ GameServer::GameServer(const Options& options)
       m_races(std::make_unique<RaceServer>(m_service, options)),
       m_http(std::make_unique<httplib::Server>()),
       m_host(options.listenAddress) {
+    m_http->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
     m_http->set_pre_routing_handler(refuseAllButPosts);
     m_http->Post(kEveryPath, [this, beforeAnswer = options.beforeAnswer](const httplib::Request& request,
                                                                          httplib::Response& response,
@@ -87,15 +91,24 @@ std::string GameServer::raceAddress() const {
 
 void GameServer::bind(int port) {
     // The library's default, SO_REUSEPORT, would let two servers share a port unnoticed.
-    m_http->set_socket_options([](socket_t socket) {
+    const auto reuseAddress = [](socket_t socket) {
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    };
+    socket_t listening = INVALID_SOCKET;
+    m_http->set_socket_options([&](socket_t socket) {
+        reuseAddress(socket);
+        listening = socket;
     });
     m_port = port == 0 ? m_http->bind_to_any_port(m_host) : port;
     if (m_port < 0 || (port != 0 && !m_http->bind_to_port(m_host, port))) {
         throw std::runtime_error("cannot listen on " + m_host + ":" + std::to_string(port) +
                                  ": the port is taken, or the address is not one of this machine's");
     }
+    m_http->set_socket_options(reuseAddress);
+    // The library lets five connections wait to be accepted: of many players who start at once, the others would be
+    // turned away and try again only a second later.
+    ::listen(listening, SOMAXCONN);
 }
 
 void GameServer::listen() {
