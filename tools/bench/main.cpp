@@ -61,6 +61,10 @@ const Group kGroups[] = {
     {{"sprites2000_ms", "sprites2000_floor_ms", "sprites2000_draw_calls"}, measureSprites},
     {{"start_ms"}, measureStart},
     {{"hour_growth_mb"}, measureHour},
+    {{"load_login_p99_ms", "load_other_p99_ms", "load_errors", "load_balances_wrong"}, measureLoginLoad},
+    {{"flood_other_p50_ms", "flood_other_p99_ms", "flood_referee_p50_ms", "flood_referee_max_ms",
+      "flood_guesses_checked", "flood_guesses_refused", "flood_guesses_unanswered"},
+     measureGuessing},
 };
 
 }  // namespace
