@@ -24,10 +24,12 @@ namespace {
 /// second check is against the stored hash, which never changes.
 constexpr int kMostPasswordChecks = 2;
 
-/// Hashes are bound by the speed of memory, so more at once than half the cores would hardly speed up a crowd's logins,
-/// and would leave the other requests short of processors.
+/// Hashes are bound by the speed of memory: more than a few at once hardly speed up a crowd's logins, and slow down
+/// every other thread of the server, as each maps and unmaps its memory.
 std::ptrdiff_t mostHashesAtOnce() {
-    return std::max(1U, std::thread::hardware_concurrency() / 2);
+    constexpr unsigned kCoresForEach = 4;
+    constexpr unsigned kMost = 4;
+    return std::clamp(std::thread::hardware_concurrency() / kCoresForEach, 1U, kMost);
 }
 
 }  // namespace
