@@ -20,8 +20,8 @@
 namespace server {
 namespace {
 
-/// A first login under a new name may find, once its password is hashed, that another has just made the account. Its
-/// second check is against the stored hash, which never changes.
+/// A login may find, once its password is hashed, that another has just made the account or hashed its password anew.
+/// Its second check is then against a hash of the server's own effort, which no login changes.
 constexpr int kMostPasswordChecks = 2;
 
 /// Hashes are bound by the speed of memory: more than a few at once hardly speed up a crowd's logins, and slow down
