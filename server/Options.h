@@ -40,6 +40,8 @@ struct Options {
     std::optional<std::uint64_t> seed;
     /// Hashes passwords with the least effort that libsodium allows. For tests only.
     bool cheapPasswordHashes = false;
+    /// Runs just before a password is hashed, outside the service's lock. A test blocks in it.
+    std::function<void()> beforeHashing;
 };
 
 }  // namespace server

@@ -1,7 +1,11 @@
 #include "server/Service.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <semaphore>
+#include <thread>
 
+#include "server/LoginThrottle.h"
 #include "server/model/Tables.h"
 #include "server/rules/ComputerPlayers.h"
 #include "server/rules/Friends.h"
@@ -14,13 +18,30 @@
 #include "server/store/AccountStore.h"
 
 namespace server {
+namespace {
+
+/// A login may find, once its password is hashed, that another has just made the account or hashed its password anew.
+/// Its second check is then against a hash of the server's own effort, which no login changes.
+constexpr int kMostPasswordChecks = 2;
+
+/// Hashes are bound by the speed of memory: more than a few at once hardly speed up a crowd's logins, and slow down
+/// every other thread of the server, as each maps and unmaps its memory.
+std::ptrdiff_t mostHashesAtOnce() {
+    constexpr unsigned kCoresForEach = 4;
+    constexpr unsigned kMost = 4;
+    return std::clamp(std::thread::hardware_concurrency() / kCoresForEach, 1U, kMost);
+}
+
+}  // namespace
 
 struct Service::State {
     explicit State(const Options& options)
         : tables(Tables::load(options.tablesFolder)),
-          store(options.databaseFile, options.cheapPasswordHashes),
+          store(options.databaseFile),
           chance(options.seed.value_or(std::random_device()())),
-          clock(options.clock) {}
+          clock(options.clock),
+          cheapPasswordHashes(options.cheapPasswordHashes),
+          beforeHashing(options.beforeHashing) {}
 
     void transact(Time now, const std::function<void(World&)>& work) {
         Transaction transaction = store.begin();
@@ -35,6 +56,10 @@ struct Service::State {
     AccountStore store;
     Chance chance;
     std::function<Time()> clock;
+    const bool cheapPasswordHashes;
+    const std::function<void()> beforeHashing;
+    std::counting_semaphore<> roomForHashes{mostHashesAtOnce()};
+    LoginThrottle throttle;
 };
 
 Service::Service(const Options& options) : m_state(std::make_unique<State>(options)) {
@@ -57,6 +82,7 @@ void Service::transact(const std::function<void(World&)>& work) {
 std::string Service::answer(std::string_view key, std::string_view body, const std::string& peer) {
     try {
         require(body.size() <= kMaxRequestBytes, "That request is too long");
+        if (key == kLoginKey) return logIn(body, peer);
         std::string reply;
         transact([&](World& world) { reply = m_state->router.answer(world, key, body, peer); });
         return reply;
@@ -68,9 +94,55 @@ std::string Service::answer(std::string_view key, std::string_view body, const s
     }
 }
 
+template <class Hash>
+auto Service::hashing(Hash hash) {
+    m_state->roomForHashes.acquire();
+    const struct Leave {
+        std::counting_semaphore<>& room;
+        ~Leave() { room.release(); }
+    } leave{m_state->roomForHashes};
+    if (m_state->beforeHashing) m_state->beforeHashing();
+    return hash();
+}
+
+/// The slow hash runs between two transactions, so that nobody waits for it; the second takes only a password that
+/// matched the account as it still is.
+std::string Service::logIn(std::string_view body, const std::string& peer) {
+    const Credentials credentials = readCredentials(body);
+    m_state->throttle.admit(credentials.username, peer, m_state->clock());
+    for (int checks = 1;; ++checks) {
+        const PasswordCheck check = passwordCheck(credentials, peer);
+        try {
+            std::string reply;
+            transact([&](World& world) {
+                world.checkedPassword = &check;
+                reply = m_state->router.answer(world, kLoginKey, body, peer);
+            });
+            m_state->throttle.succeeded(credentials.username, peer);
+            return reply;
+        } catch (const PasswordCheck::Outdated&) {
+            if (checks == kMostPasswordChecks) throw;
+        }
+    }
+}
+
+PasswordCheck Service::passwordCheck(const Credentials& credentials, const std::string& peer) {
+    std::optional<std::string> storedHash;
+    transact([&](World& world) { storedHash = world.store.passwordHash(credentials.username); });
+    try {
+        return hashing([&] { return checkPassword(credentials, storedHash, m_state->cheapPasswordHashes); });
+    } catch (const WrongPassword&) {
+        m_state->throttle.failed(credentials.username, peer, m_state->clock());
+        throw;
+    }
+}
+
 void Service::createAccount(const std::string& username, const std::string& password, const Edit& prepare) {
+    const PasswordCheck check = hashing([&] {
+        return checkPassword({username, password}, std::nullopt, m_state->cheapPasswordHashes);
+    });
     transact([&](World& world) {
-        Account& account = registerAccount(world, username, password);
+        Account& account = registerAccount(world, check);
         if (prepare) prepare(account);
     });
 }

@@ -13,6 +13,8 @@
 namespace server {
 
 class World;
+struct Credentials;
+struct PasswordCheck;
 
 /// The game server without its transport: the accounts, and the rules that change them. Every operation may be
 /// called from any thread and is one transaction, which is on disk when it returns or has left no trace.
@@ -45,6 +47,13 @@ public:
 
 private:
     struct State;
+
+    std::string logIn(std::string_view body, const std::string& peer);
+    /// Reads the account's password hash, and checks the login's password against it outside the lock.
+    PasswordCheck passwordCheck(const Credentials& credentials, const std::string& peer);
+    /// Runs a slow password hash, when there is room for another.
+    template <class Hash>
+    auto hashing(Hash hash);
 
     std::mutex m_mutex;
     std::unique_ptr<State> m_state;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "BuildSettings.h"
 #include "UserLogin_Ack.pb.h"
 #include "UserLogin_Req.pb.h"
 #include "server/model/NumberList.h"
@@ -11,6 +12,7 @@
 #include "server/rules/Ranks.h"
 #include "server/rules/Router.h"
 #include "server/rules/Tutorial.h"
+#include "server/store/Secrets.h"
 
 namespace server {
 namespace {
@@ -73,10 +75,30 @@ void describeCards(Account& me, UserLogin_Ack& ack) {
     }
 }
 
+/// Refuses what the client would not send, and the text that the login panel starts with: every player knows it, so
+/// an account with that password would be anybody's. Accounts that were made with it before still take it.
+void checkNewAccount(const Credentials& credentials) {
+    const std::string& username = credentials.username;
+    require(kUsernameLength.contains(static_cast<int>(username.size())), "A name has 3 to 20 characters");
+    require(std::ranges::all_of(username, isNameCharacter), "Use letters, digits and . @ _");
+    require(kPasswordLength.contains(static_cast<int>(credentials.password.size())),
+            "A password has 6 to 15 characters");
+    require(credentials.password != settings::kDefaultPassword, "A new account needs a password of your own");
+}
+
+/// The account that the login's password check lets in, made when it is new.
+Account& admit(World& world, const std::string& username) {
+    const PasswordCheck* check = world.checkedPassword;
+    if (!check || check->username != username) throw std::logic_error("a login without its password check");
+    if (world.store.passwordHash(username) != check->storedHash) throw PasswordCheck::Outdated();
+    Account* known = world.find(username);
+    if (!known) return registerAccount(world, *check);
+    if (!check->newHash.empty()) world.store.setPasswordHash(username, check->newHash);
+    return *known;
+}
+
 Account& userLogin(World& world, const UserLogin_Req& req, UserLogin_Ack& ack) {
-    Account* known = world.find(req.username());
-    require(!known || world.store.passwordMatches(req.username(), req.password()), "Wrong password for that name");
-    Account& me = known ? *known : registerAccount(world, req.username(), req.password());
+    Account& me = admit(world, req.username());
 
     const bool returning = me.lastLoginAt != 0;
     const bool firstOfDay = dayOf(me.lastLoginAt) < dayOf(world.now);
@@ -97,13 +119,29 @@ Account& userLogin(World& world, const UserLogin_Req& req, UserLogin_Ack& ack) {
 
 }  // namespace
 
-Account& registerAccount(World& world, const std::string& username, const std::string& password) {
-    require(kUsernameLength.contains(static_cast<int>(username.size())), "A name has 3 to 20 characters");
-    require(std::ranges::all_of(username, isNameCharacter), "Use letters, digits and . @ _");
-    require(kPasswordLength.contains(static_cast<int>(password.size())), "A password has 6 to 15 characters");
+Credentials readCredentials(std::string_view body) {
+    UserLogin_Req req;
+    Router::decode(body, req);
+    return {req.username(), req.password()};
+}
 
-    Account& account = world.create(username);
-    world.store.setPassword(username, password);
+PasswordCheck checkPassword(const Credentials& credentials, const std::optional<std::string>& storedHash,
+                            bool cheapHashes) {
+    PasswordCheck check{.username = credentials.username, .storedHash = storedHash};
+    if (!storedHash) {
+        checkNewAccount(credentials);
+        check.newHash = secrets::hashPassword(credentials.password, cheapHashes);
+    } else if (storedHash->empty() || !secrets::passwordMatches(*storedHash, credentials.password)) {
+        throw WrongPassword();  // Nobody can log in to an account without a password, such as a computer player's.
+    } else if (secrets::needsRehash(*storedHash, cheapHashes)) {
+        check.newHash = secrets::hashPassword(credentials.password, cheapHashes);
+    }
+    return check;
+}
+
+Account& registerAccount(World& world, const PasswordCheck& check) {
+    Account& account = world.create(check.username);
+    world.store.setPasswordHash(check.username, check.newHash);
     deliverMail(world, account, "Welcome to Pomble Jump! A little something for the way up.", kWelcomeGift);
     introduceComputerPlayers(world, account);
     return account;

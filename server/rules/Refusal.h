@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 
 namespace server {
 
@@ -22,6 +23,7 @@ inline constexpr int kNotices = -100;
 class Refusal : public std::runtime_error {
 public:
     explicit Refusal(const char* text, int type = reply::kRefused) : std::runtime_error(text), m_type(type) {}
+    explicit Refusal(const std::string& text, int type = reply::kRefused) : std::runtime_error(text), m_type(type) {}
 
     int type() const { return m_type; }
 

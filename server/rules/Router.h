@@ -34,6 +34,8 @@ public:
 
     /// A reply that every reply message can read, since all begin with the same two fields.
     static std::string encode(const Refusal& refusal);
+    /// Refuses a body that is not that message.
+    static void decode(std::string_view body, google::protobuf::Message& request);
 
     /// Adds the rule for the key of its request message.
     template <class Req, class Ack>
@@ -89,7 +91,6 @@ private:
     }
 
     static std::string keyOf(const google::protobuf::Descriptor& request);
-    static void decode(std::string_view body, google::protobuf::Message& request);
     static Account& authenticate(World& world, const std::string& token);
     static std::string noticesFor(const World& world, const Account& me);
 

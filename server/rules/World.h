@@ -11,6 +11,8 @@
 
 namespace server {
 
+struct PasswordCheck;
+
 /// What the rules see during one transaction: the tables, the dice, one moment in time, and the accounts. An account
 /// is loaded once, brought up to that moment and changed in place; all are saved together at the end.
 class World {
@@ -33,6 +35,8 @@ public:
     const Tables& tables;
     Chance& chance;
     const Time now;
+    /// In a login's transaction: the check of its password, made before the transaction began.
+    const PasswordCheck* checkedPassword = nullptr;
 
 private:
     std::map<std::string, Account> m_accounts;

@@ -25,8 +25,7 @@ constexpr const char* kSchema[] = {
 
 }  // namespace
 
-AccountStore::AccountStore(const std::filesystem::path& file, bool cheapPasswordHashes)
-    : m_database(file), m_cheapPasswordHashes(cheapPasswordHashes) {
+AccountStore::AccountStore(const std::filesystem::path& file) : m_database(file) {
     if (m_database.number("SELECT count(*) FROM sqlite_schema") == 0) createSchema();
     if (const int version = m_database.number("PRAGMA user_version"); version != kSchemaVersion) {
         m_database.fail("its schema has version " + std::to_string(version) + ", and this server reads version " +
@@ -58,15 +57,13 @@ void AccountStore::save(const Account& account) {
         {account.username, toJson(account), account.nickname, account.lastLoginAt, account.weekBest.score});
 }
 
-void AccountStore::setPassword(const std::string& username, const std::string& password) {
-    m_database.execute("UPDATE accounts SET password_hash = ? WHERE username = ?",
-                       {secrets::hashPassword(password, m_cheapPasswordHashes), username});
+std::optional<std::string> AccountStore::passwordHash(const std::string& username) {
+    const auto hashes = firstColumn("SELECT coalesce(password_hash, '') FROM accounts WHERE username = ?", {username});
+    return hashes.empty() ? std::nullopt : std::optional(hashes.front());
 }
 
-bool AccountStore::passwordMatches(const std::string& username, const std::string& password) {
-    const auto hashes =
-        firstColumn("SELECT password_hash FROM accounts WHERE username = ? AND password_hash IS NOT NULL", {username});
-    return !hashes.empty() && secrets::passwordMatches(hashes.front(), password);
+void AccountStore::setPasswordHash(const std::string& username, const std::string& hash) {
+    m_database.execute("UPDATE accounts SET password_hash = ? WHERE username = ?", {hash, username});
 }
 
 std::string AccountStore::issueToken(const std::string& username) {

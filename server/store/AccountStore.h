@@ -20,7 +20,7 @@ public:
         int score;
     };
 
-    AccountStore(const std::filesystem::path& file, bool cheapPasswordHashes);
+    explicit AccountStore(const std::filesystem::path& file);
 
     Transaction begin() { return Transaction(m_database); }
 
@@ -28,8 +28,9 @@ public:
     /// Adds the account when it is new. Nobody can log in to it until it has a password.
     void save(const Account& account);
 
-    void setPassword(const std::string& username, const std::string& password);
-    bool passwordMatches(const std::string& username, const std::string& password);
+    /// Nothing when there is no such account, and an empty text when it has no password.
+    std::optional<std::string> passwordHash(const std::string& username);
+    void setPasswordHash(const std::string& username, const std::string& hash);
     /// The account's earlier token stops working.
     std::string issueToken(const std::string& username);
     std::optional<std::string> holderOfToken(const std::string& token);
@@ -53,7 +54,6 @@ private:
     std::vector<std::string> firstColumn(const char* sql, Database::Values values = {});
 
     Database m_database;
-    bool m_cheapPasswordHashes;
 };
 
 }  // namespace server

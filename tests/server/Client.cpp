@@ -37,6 +37,7 @@ std::string Client::encode(const std::string& key, const std::string& fields) co
 
 std::string Client::post(const std::string& key, const std::string& body, const std::string& contentType) const {
     httplib::Client http("127.0.0.1", port);
+    http.set_interface(from);
     http.set_read_timeout(60);
     const httplib::Result result = http.Post("/" + key, body, contentType);
     if (!result) throw std::runtime_error("no reply to " + key);

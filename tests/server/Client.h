@@ -41,6 +41,8 @@ public:
     int notice(int type) const { return m_notices.at(type); }
 
     int port;
+    /// The address of loopback that requests come from.
+    std::string from = "127.0.0.1";
     std::string token;
 
 private:

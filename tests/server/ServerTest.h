@@ -25,10 +25,13 @@ protected:
 
     ServerTest() { start(); }
 
-    void start(const std::filesystem::path& database = ":memory:") {
+    void start(const std::filesystem::path& database = ":memory:", const std::function<void()>& beforeHashing = {}) {
         server.reset();
-        server.emplace(Options{
-            .databaseFile = database, .clock = [this] { return now.load(); }, .seed = 7, .cheapPasswordHashes = true});
+        server.emplace(Options{.databaseFile = database,
+                               .clock = [this] { return now.load(); },
+                               .seed = 7,
+                               .cheapPasswordHashes = true,
+                               .beforeHashing = beforeHashing});
     }
 
     Service& service() { return server->service(); }

@@ -15,8 +15,10 @@
 namespace {
 
 template <class Ack>
-Ack post(int port, const std::string& key, const google::protobuf::Message& request) {
+Ack post(int port, const std::string& key, const google::protobuf::Message& request,
+         const std::string& from = "127.0.0.1") {
     httplib::Client http("127.0.0.1", port);
+    http.set_interface(from);
     http.set_read_timeout(60);
     const httplib::Result result = http.Post("/" + key, request.SerializeAsString(), "");
     Ack ack;
@@ -56,6 +58,34 @@ TEST(GameServerThreads, RequestsSideBySideSpendEachCoinOnce) {
     EXPECT_EQ(account.items.at(server::item::kShield), kAffordable);
     EXPECT_EQ(account.coin, 0);
     EXPECT_EQ(account.friendship, kThreads * kTriesEach);
+}
+
+TEST(GameServerThreads, LoginsSideBySideMakeOneAccountAndTurnEveryGuessAway) {
+    constexpr int kThreads = 4;
+    constexpr int kTriesEach = 5;
+    server::GameServer gameServer({.cheapPasswordHashes = true});
+    gameServer.service().createAccount("owner", "secret-1");
+
+    std::atomic<int> admitted = 0, guessed = 0;
+    std::vector<std::jthread> players;
+    for (int i = 0; i < 2 * kThreads; ++i) {
+        const bool guessing = i % 2 == 1;
+        players.emplace_back([&, guessing] {
+            protodoc::UserLogin_Req login;
+            login.set_username(guessing ? "owner" : "newcomer");
+            login.set_password(guessing ? "guess-1" : "secret-1");
+            for (int attempt = 0; attempt < kTriesEach; ++attempt) {
+                const std::string from = guessing ? "127.0.0.2" : "127.0.0.1";  // The guesses close their address.
+                const int type = post<protodoc::UserLogin_Ack>(gameServer.port(), "UserLogin", login, from).msgtype();
+                ++(type < 1 ? admitted : guessed);
+            }
+        });
+    }
+    players.clear();
+
+    EXPECT_EQ(admitted, kThreads * kTriesEach) << "every first login under the new name, and each after it";
+    EXPECT_EQ(guessed, kThreads * kTriesEach);
+    EXPECT_EQ(gameServer.service().account("newcomer").loginCount, kThreads * kTriesEach);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -16,8 +17,13 @@ Figures measureSprites();
 Figures measureFeedbackFlood();
 /// An honest request's time beside a crowd of slow and silent connections to the game server.
 Figures measureSlowClients();
+Figures measureLoginLoad();
+Figures measureGuessing();
 /// Only draws the title's first frame; it is timed from outside.
 void startToTitle();
+
+/// The value that this share of the values do not exceed, 0.5 for the median.
+double percentile(std::vector<double> values, double share);
 
 /// How often this thread has called operator new.
 uint64_t allocationCount();

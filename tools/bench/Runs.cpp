@@ -74,11 +74,6 @@ double mean(const std::vector<double>& values) {
     return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
 }
 
-double percentile(std::vector<double> values, double share) {
-    std::sort(values.begin(), values.end());
-    return values[static_cast<size_t>(static_cast<double>(values.size() - 1) * share)];
-}
-
 Figures measureSteps(Climber& climber) {
     std::vector<double> times, steadyAllocations;
     climber.playRun(kStepsOfARun, [&] {
@@ -113,6 +108,11 @@ Figures measureFrames(Climber& climber) {
 }
 
 }  // namespace
+
+double percentile(std::vector<double> values, double share) {
+    std::sort(values.begin(), values.end());
+    return values[static_cast<size_t>(static_cast<double>(values.size() - 1) * share)];
+}
 
 Figures measureRun() {
     Climber climber;

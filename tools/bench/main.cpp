@@ -63,6 +63,10 @@ const Group kGroups[] = {
     {{"hour_growth_mb"}, measureHour},
     {{"feedback_flood_requests", "feedback_flood_growth_kb"}, measureFeedbackFlood},
     {{"slow_honest_median_ms", "slow_honest_max_ms", "slow_trickler_dropped_s"}, measureSlowClients},
+    {{"load_login_p99_ms", "load_other_p99_ms", "load_errors", "load_balances_wrong"}, measureLoginLoad},
+    {{"flood_other_p50_ms", "flood_other_p99_ms", "flood_referee_p50_ms", "flood_referee_max_ms",
+      "flood_guesses_checked", "flood_guesses_refused", "flood_guesses_unanswered"},
+     measureGuessing},
 };
 
 }  // namespace

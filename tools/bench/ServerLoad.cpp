@@ -1,0 +1,267 @@
+// Measures of the game server over loopback, with full-strength password hashes and a database on disk: many players
+// logging in at once, and strangers guessing passwords beside a player and the referee of races.
+
+#include <httplib.h>
+
+#include <atomic>
+#include <latch>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include "BuyItem_Ack.pb.h"
+#include "BuyItem_Req.pb.h"
+#include "MyItems_Req.pb.h"
+#include "PlayerExit_Ack.pb.h"
+#include "UserLogin_Ack.pb.h"
+#include "UserLogin_Req.pb.h"
+#include "server/GameServer.h"
+#include "server/PvpDesk.h"
+#include "server/rules/Tutorial.h"
+#include "tools/bench/Measures.h"
+#include "tools/play/TemporaryFolder.h"
+
+namespace bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kHome = "127.0.0.1";
+constexpr const char* kPassword = "secret-1";
+constexpr int kFortune = 1'000'000;
+/// An item that is bought for coins.
+constexpr int kItem = 2;
+constexpr int kPreparingThreads = 8;
+
+constexpr int kPlayers = 200;
+constexpr auto kLoadTime = std::chrono::seconds(30);
+/// Between two requests a player waits this long, in milliseconds, a second on average.
+constexpr int kShortestPause = 500;
+constexpr int kLongestPause = 1500;
+
+constexpr int kGuessers = 20;
+constexpr auto kGuessingTime = std::chrono::seconds(15);
+/// How often the watched player and the referee ask while the guessers guess.
+constexpr auto kWatchedPause = std::chrono::milliseconds(50);
+
+/// One player's end of the protocol, from an address of loopback.
+class Player {
+public:
+    static constexpr int kNoReply = -1000;
+
+    struct Reply {
+        double ms = 0;
+        int type = kNoReply;
+        std::string text;
+        std::string body;
+    };
+
+    Player(int port, std::string username, std::string from = kHome)
+        : m_port(port), m_username(std::move(username)), m_from(std::move(from)) {}
+
+    Reply logIn(const std::string& password) {
+        protodoc::UserLogin_Req req;
+        req.set_username(m_username);
+        req.set_password(password);
+        Reply reply = post("UserLogin", req);
+        protodoc::UserLogin_Ack ack;
+        if (reply.type < 1 && ack.ParseFromString(reply.body)) m_token = ack.token();
+        return reply;
+    }
+
+    /// A purchase for coins; the reply tells the coins left.
+    Reply buy() {
+        protodoc::BuyItem_Req req;
+        req.set_token(m_token);
+        req.set_itemid(kItem);
+        return post("BuyItem", req);
+    }
+
+    Reply look() {
+        protodoc::MyItems_Req req;
+        req.set_token(m_token);
+        return post("MyItems", req);
+    }
+
+    const std::string& username() const { return m_username; }
+
+private:
+    Reply post(const std::string& key, const google::protobuf::Message& req) const {
+        httplib::Client http(kHome, m_port);
+        http.set_interface(m_from);
+        http.set_read_timeout(60);
+        Reply reply;
+        const Clock::time_point start = Clock::now();
+        const httplib::Result result = http.Post("/" + key, req.SerializeAsString(), "application/octet-stream");
+        reply.ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        protodoc::PlayerExit_Ack head;
+        if (!result || result->status != 200 || !head.ParseFromString(result->body)) return reply;
+        reply.type = head.msgtype();
+        reply.text = head.msginfo();
+        reply.body = result->body;
+        return reply;
+    }
+
+    int m_port;
+    std::string m_username;
+    std::string m_from;
+    std::string m_token;
+};
+
+bool succeeded(const Player::Reply& reply) {
+    return reply.type != Player::kNoReply && reply.type < 1;
+}
+
+/// A file database, and passwords hashed as in earnest.
+class Bench {
+public:
+    Bench() : m_server(server::Options{.databaseFile = m_folder / "server.db", .seed = 1}) {}
+
+    /// Accounts past the tutorial, with coins to spend; made on a few threads, since each hashes a password.
+    void prepare(const std::vector<std::string>& usernames) {
+        std::atomic<size_t> next = 0;
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < kPreparingThreads; ++i) {
+            threads.emplace_back([&] {
+                for (size_t n = next++; n < usernames.size(); n = next++) {
+                    service().createAccount(usernames[n], kPassword, [&](server::Account& account) {
+                        account.nickname = usernames[n];
+                        account.guideId = server::kTutorialOver;
+                        account.coin = kFortune;
+                    });
+                }
+            });
+        }
+    }
+
+    int port() const { return m_server.port(); }
+    server::Service& service() { return m_server.service(); }
+
+private:
+    play::TemporaryFolder m_folder;
+    server::GameServer m_server;
+};
+
+std::vector<std::string> names(const std::string& stem, int count) {
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) names.push_back(stem + std::to_string(i));
+    return names;
+}
+
+/// What one player of the crowd saw.
+struct Visit {
+    double loginMs = 0;
+    std::vector<double> requestMs;
+    int errors = 0;
+    /// The coins of the latest purchase that was acknowledged.
+    std::optional<int> coins;
+};
+
+Visit visit(Player& player, std::latch& start, Clock::time_point end, unsigned seed) {
+    std::minstd_rand dice(seed);
+    std::uniform_int_distribution<int> pause(kShortestPause, kLongestPause);
+    Visit visit;
+    start.arrive_and_wait();
+    const Player::Reply login = player.logIn(kPassword);
+    visit.loginMs = login.ms;
+    if (!succeeded(login)) return {.errors = 1};
+    for (bool buying = true; Clock::now() < end; buying = !buying) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(pause(dice)));
+        const Player::Reply reply = buying ? player.buy() : player.look();
+        visit.requestMs.push_back(reply.ms);
+        visit.errors += !succeeded(reply);
+        protodoc::BuyItem_Ack ack;
+        if (buying && succeeded(reply) && ack.ParseFromString(reply.body)) visit.coins = ack.coin();
+    }
+    return visit;
+}
+
+}  // namespace
+
+Figures measureLoginLoad() {
+    Bench bench;
+    const std::vector<std::string> usernames = names("player", kPlayers);
+    bench.prepare(usernames);
+
+    std::vector<Player> players;
+    for (const std::string& username : usernames) players.emplace_back(bench.port(), username);
+    std::vector<Visit> visits(kPlayers);
+    std::latch start(kPlayers);
+    const Clock::time_point end = Clock::now() + kLoadTime;
+    {
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < kPlayers; ++i) {
+            threads.emplace_back([&, i] { visits[i] = visit(players[i], start, end, i + 1); });
+        }
+    }
+
+    std::vector<double> logins, requests;
+    double errors = 0, wrongBalances = 0;
+    for (int i = 0; i < kPlayers; ++i) {
+        logins.push_back(visits[i].loginMs);
+        requests.insert(requests.end(), visits[i].requestMs.begin(), visits[i].requestMs.end());
+        errors += visits[i].errors;
+        const int stored = bench.service().account(usernames[i]).coin;
+        wrongBalances += visits[i].coins.value_or(kFortune) != stored;
+    }
+    return {{"load_login_p99_ms", percentile(logins, 0.99)},
+            {"load_other_p99_ms", percentile(requests, 0.99)},
+            {"load_errors", errors},
+            {"load_balances_wrong", wrongBalances}};
+}
+
+Figures measureGuessing() {
+    Bench bench;
+    const std::vector<std::string> victims = names("victim", kGuessers);
+    bench.prepare(victims);
+    bench.prepare({"watched"});
+    Player watched(bench.port(), "watched");
+    if (!succeeded(watched.logIn(kPassword))) throw std::runtime_error("the watched player cannot log in");
+
+    std::atomic<int> checked = 0, refused = 0, unanswered = 0;
+    std::vector<double> requests, feeChecks;
+    const Clock::time_point end = Clock::now() + kGuessingTime;
+    {
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < kGuessers; ++i) {
+            // Each from an address of its own, as a crowd of strangers would, and each after an account of its own.
+            threads.emplace_back([&, i] {
+                Player guesser(bench.port(), victims[i], "127.0.1." + std::to_string(i + 1));
+                for (int guess = 0; Clock::now() < end; ++guess) {
+                    const Player::Reply reply = guesser.logIn("guess-" + std::to_string(guess));
+                    if (reply.text.starts_with("Wrong password")) {
+                        ++checked;
+                    } else if (reply.text.starts_with("Too many wrong passwords")) {
+                        ++refused;
+                    } else {
+                        ++unanswered;
+                    }
+                }
+            });
+        }
+        threads.emplace_back([&] {
+            for (bool buying = true; Clock::now() < end; buying = !buying) {
+                const Player::Reply reply = buying ? watched.buy() : watched.look();
+                if (!succeeded(reply)) throw std::runtime_error("the watched player was refused: " + reply.text);
+                requests.push_back(reply.ms);
+                std::this_thread::sleep_for(kWatchedPause);
+            }
+        });
+        threads.emplace_back([&] {
+            server::PvpDesk desk(bench.service());
+            while (Clock::now() < end) {
+                feeChecks.push_back(millisecondsOf([&] { desk.mayEnter("watched", kHome); }));
+                std::this_thread::sleep_for(kWatchedPause);
+            }
+        });
+    }
+    return {{"flood_other_p50_ms", percentile(requests, 0.5)},
+            {"flood_other_p99_ms", percentile(requests, 0.99)},
+            {"flood_referee_p50_ms", percentile(feeChecks, 0.5)},
+            {"flood_referee_max_ms", percentile(feeChecks, 1)},
+            {"flood_guesses_checked", checked},
+            {"flood_guesses_refused", refused},
+            {"flood_guesses_unanswered", unanswered}};
+}
+
+}  // namespace bench
