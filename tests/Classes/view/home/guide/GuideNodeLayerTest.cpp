@@ -161,15 +161,15 @@ TEST_F(GuideNodeLayerTest, AHandOnARectangleGoesWithATouchInsideIt) {
     EXPECT_EQ(overlay->getGlobalZ(), 51);
     ASSERT_EQ(overlay->getChildren().size(), 1u);
     EXPECT_EQ(overlay->getChildren()[0]->getPosition(), Vec2(140, 300));
-    EXPECT_FALSE(touchesGetThrough());
-    tap(Vec2(120, 330));
-    EXPECT_TRUE(touchesGetThrough());
-
+    // Before the tap below, which ends the overlay.
     const size_t parts = overlay->getChildren().size();
     const std::string said = logged();
     overlay->onTouchEventSummonBtn(target, TouchEvent::kEnded);
     EXPECT_EQ(overlay->getChildren().size(), parts);
     EXPECT_EQ(logged(), said) << "a touch of the summon button is nothing to the overlay";
+    EXPECT_FALSE(touchesGetThrough());
+    tap(Vec2(120, 330));
+    EXPECT_TRUE(touchesGetThrough());
 
     overlay = scene().add(GuideNodeLayer::create());
     overlay->setGuideLayer("home");
