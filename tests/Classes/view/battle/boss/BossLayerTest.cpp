@@ -204,6 +204,35 @@ TEST_F(BossLayerTest, ABossThatOutlastsItsSetsStaysWhereItIsWithItsMusicAndCount
     EXPECT_EQ(battle().getGameMod(), gamemode::kClimb) << "there is no reward";
 }
 
+// The deer that stays behind keeps its body, and its touch hurts; but the screen scrolls before a climbing hero
+// comes near it, even on the trampoline's leap.
+TEST_F(BossLayerTest, ABossThatIsLeftBehindIsOutOfTheClimbingHerosReach) {
+    constexpr float kTrampolineSpeed = 2150;
+    struct Case {
+        const char* name;
+        float lowerBy;  // the boss, from where it was left
+        bool hurts;
+    };
+    for (const Case& check : {Case{"as left", 0, false}, Case{"within reach", 250, true}}) {
+        fight(kDeer);
+        battle().changeGameMode(gamemode::kClimb);
+        step();
+        ASSERT_FALSE(layer().isActive()) << check.name;
+        Node* boss = layer().getBoss();
+        boss->stopAllActions();
+        boss->setPositionY(boss->getPositionY() - check.lowerBy);
+
+        parkHero({boss->getPositionX(), 300});
+        battle().setHeroJumpUpSpeed(kTrampolineSpeed);
+        fsm::jump().changeState<JumpReadyState>();
+        const float climbed = ladders().getLadderSet1()->getPositionY();
+        EXPECT_EQ(getsHit(1.5f), check.hurts) << check.name;
+        if (!check.hurts) {
+            EXPECT_LT(ladders().getLadderSet1()->getPositionY(), climbed - 300) << "the hero climbs on";
+        }
+    }
+}
+
 TEST_F(BossLayerTest, ABossLeavesTheRewardFlightItsMusicAndSkipsAFightThatIsAlreadyOver) {
     fight(kFiend);
     battle().changeGameMode(gamemode::kReward);
