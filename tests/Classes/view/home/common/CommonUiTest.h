@@ -9,6 +9,9 @@
 /// An empty scene with a button that covers it, so that a test can tell whether touches get through.
 class CommonUiTest : public GameTest {
 protected:
+    /// Long enough for the wait layer to give up a request that has no answer: it waits ten seconds.
+    static constexpr float kPastAGiveUp = 10.5f;
+
     CommonUiTest() {
         floor = scene().add(engine::Image::create("backdrop_dusk.png"));
         floor->setPosition(engine::windowSize().centre());

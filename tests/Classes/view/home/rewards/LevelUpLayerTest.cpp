@@ -61,15 +61,15 @@ TEST_F(LevelUpLayerTest, OnlyTheTutorialsFirstVisitAsksForALostListOfRolesAgain)
         peer.answer("MyRoles", {.body = "", .status = 500});
         const size_t before = requests("MyRoles").size();
         const auto screen = open<LevelUpLayer>();
-        wait(10.5f);
+        wait(kPastAGiveUp);
         peer.reply("MyRoles", "myroles {id: 10001 level: 3}");
-        wait(10.5f);
+        wait(kPastAGiveUp);
         settle();
         EXPECT_EQ(requests("MyRoles").size() - before > 1, guideId == guide::kPickRole);
         EXPECT_EQ(player().getRoleList().empty(), guideId != guide::kPickRole);
         GuideNodeLayer::dismiss();
         screen->close();
-        wait(10.5f);
+        wait(kPastAGiveUp);
     }
 }
 

@@ -71,16 +71,16 @@ TEST_F(TaskLayerTest, OnlyTheTutorialsClaimAsksForALostListOfTasksAgain) {
         peer.answer("MyTask", {.body = "", .status = 500});
         const size_t before = requests("MyTask").size();
         const auto panel = open<TaskLayer>();
-        wait(10.5f);
+        wait(kPastAGiveUp);
         peer.reply("MyTask", "id: 4 tasknum: 1 current: 2 demand: 2");
-        wait(10.5f);
+        wait(kPastAGiveUp);
         settle();
         const bool inTutorial = guideId != guide::kFinished;
         EXPECT_EQ(requests("MyTask").size() - before > 1, inTutorial);
         EXPECT_EQ(shown("m_ensureBtn")->isTouchable(), inTutorial);
         GuideNodeLayer::dismiss();
         panel->close();
-        wait(10.5f);
+        wait(kPastAGiveUp);
     }
 }
 
