@@ -210,6 +210,34 @@ Figures measureLoginLoad() {
             {"load_balances_wrong", wrongBalances}};
 }
 
+/// What the guessers heard.
+struct Guesses {
+    std::atomic<int> checked = 0, refused = 0, unanswered = 0;
+};
+
+/// Tries one wrong password after another until `end`.
+void guessUntil(Clock::time_point end, Player& guesser, Guesses& tally) {
+    for (int guess = 0; Clock::now() < end; ++guess) {
+        const Player::Reply reply = guesser.logIn("guess-" + std::to_string(guess));
+        if (reply.text.starts_with("Wrong password")) {
+            ++tally.checked;
+        } else if (reply.text.starts_with("Too many wrong passwords")) {
+            ++tally.refused;
+        } else {
+            ++tally.unanswered;
+        }
+    }
+}
+
+/// Runs `work` again after each pause until `end`.
+template <typename Work>
+void everyPauseUntil(Clock::time_point end, Work work) {
+    while (Clock::now() < end) {
+        work();
+        std::this_thread::sleep_for(kWatchedPause);
+    }
+}
+
 Figures measureGuessing() {
     Bench bench;
     const std::vector<std::string> victims = names("victim", kGuessers);
@@ -218,7 +246,7 @@ Figures measureGuessing() {
     Player watched(bench.port(), "watched");
     if (!succeeded(watched.logIn(kPassword))) throw std::runtime_error("the watched player cannot log in");
 
-    std::atomic<int> checked = 0, refused = 0, unanswered = 0;
+    Guesses guesses;
     std::vector<double> requests, feeChecks;
     const Clock::time_point end = Clock::now() + kGuessingTime;
     {
@@ -227,41 +255,28 @@ Figures measureGuessing() {
             // Each from an address of its own, as a crowd of strangers would, and each after an account of its own.
             threads.emplace_back([&, i] {
                 Player guesser(bench.port(), victims[i], "127.0.1." + std::to_string(i + 1));
-                for (int guess = 0; Clock::now() < end; ++guess) {
-                    const Player::Reply reply = guesser.logIn("guess-" + std::to_string(guess));
-                    if (reply.text.starts_with("Wrong password")) {
-                        ++checked;
-                    } else if (reply.text.starts_with("Too many wrong passwords")) {
-                        ++refused;
-                    } else {
-                        ++unanswered;
-                    }
-                }
+                guessUntil(end, guesser, guesses);
             });
         }
         threads.emplace_back([&] {
-            for (bool buying = true; Clock::now() < end; buying = !buying) {
+            bool buying = true;
+            everyPauseUntil(end, [&] {
                 const Player::Reply reply = buying ? watched.buy() : watched.look();
                 if (!succeeded(reply)) throw std::runtime_error("the watched player was refused: " + reply.text);
                 requests.push_back(reply.ms);
-                std::this_thread::sleep_for(kWatchedPause);
-            }
+                buying = !buying;
+            });
         });
         threads.emplace_back([&] {
             server::PvpDesk desk(bench.service());
-            while (Clock::now() < end) {
-                feeChecks.push_back(millisecondsOf([&] { desk.mayEnter("watched", kHome); }));
-                std::this_thread::sleep_for(kWatchedPause);
-            }
+            everyPauseUntil(end,
+                            [&] { feeChecks.push_back(millisecondsOf([&] { desk.mayEnter("watched", kHome); })); });
         });
     }
-    return {{"flood_other_p50_ms", percentile(requests, 0.5)},
-            {"flood_other_p99_ms", percentile(requests, 0.99)},
-            {"flood_referee_p50_ms", percentile(feeChecks, 0.5)},
-            {"flood_referee_max_ms", percentile(feeChecks, 1)},
-            {"flood_guesses_checked", checked},
-            {"flood_guesses_refused", refused},
-            {"flood_guesses_unanswered", unanswered}};
+    return {{"flood_other_p50_ms", percentile(requests, 0.5)},    {"flood_other_p99_ms", percentile(requests, 0.99)},
+            {"flood_referee_p50_ms", percentile(feeChecks, 0.5)}, {"flood_referee_max_ms", percentile(feeChecks, 1)},
+            {"flood_guesses_checked", guesses.checked},           {"flood_guesses_refused", guesses.refused},
+            {"flood_guesses_unanswered", guesses.unanswered}};
 }
 
 }  // namespace bench
