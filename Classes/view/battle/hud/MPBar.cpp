@@ -14,7 +14,7 @@ namespace {
 
 /// The bar's pictures are drawn for this much HP, and are this high.
 constexpr float kDrawnForHP = 360;
-constexpr float kDrawnHeight = 560;
+constexpr float kDrawnHeight = 611;
 constexpr float kBarBottom = 15;
 
 constexpr float kTrailPerFrame = 0.5f;
@@ -29,7 +29,7 @@ bool MPBar::init() {
     hud::putFrame(this, "HpIcon.png", {.at = {-8, -20}, .z = 40});
     m_fill = addFill("HpBar.png", 4, "hpFill");
     m_injuredFill = addFill("HpBar_injured.png", 3, "injuredFill");
-    m_sparkles = hud::put(this, Particles::create("Health.plist"), {.at = {10, 0}, .z = 100});
+    m_sparkles = hud::put(this, Particles::create("Health.plist"), {.at = {10, 0}, .z = 100, .name = "hpSparkles"});
     placeSparkles(1);
     schedule("heartBeat", 0, [this](float dt) { heartBeat(dt); });
     return true;

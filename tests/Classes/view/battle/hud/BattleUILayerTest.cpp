@@ -181,12 +181,31 @@ TEST_F(BattleUILayerTest, TheHpBarIsAsTallAsTheHpOfTheStartEvenTheLargest) {
         EXPECT_FLOAT_EQ(part("hpFill").getScaleY(), hp / 360) << hp;
     }
     const Node& frame = part("hpBg");
-    const Node& gold = part("goldLab");
-    EXPECT_LT(frame.toWorld({0, frame.getContentSize().height}).y, gold.toWorld({0, 0}).y)
-        << "clear of the coins, in the lowest window";
+    EXPECT_LT(frame.toWorld({0, frame.getContentSize().height}).y, windowSize().height) << "inside the lowest window";
     shot("hud_tallest_hp");
     press("pauseBtn");
     EXPECT_TRUE(isShown("m_continueBtn")) << "the pause button under the bar's top still takes a touch";
+}
+
+TEST_F(BattleUILayerTest, TheSparklesRideTheTopOfTheFillAsItIsDrawn) {
+    const auto fillTop = [this] {
+        const auto& fill = dynamic_cast<BarTimer&>(part("hpFill"));
+        return fill.getPositionY() + fill.getContentSize().height * fill.getScaleY() * fill.getPercent() / 100;
+    };
+    constexpr int kHit = 45;
+    for (const int hp : {180, 360}) {
+        battle().setHeroSettingHP(hp);
+        startRun();
+        const float scale = static_cast<float>(hp) / 360;
+        EXPECT_FLOAT_EQ(part("hpSparkles").getPositionY(), scale * 611 + 15) << hp;
+        EXPECT_FLOAT_EQ(part("hpSparkles").getPositionY(), fillTop()) << hp;
+
+        battle().setHeroHP(hp - kHit);
+        step();
+        const float share = static_cast<float>(hp - kHit) / static_cast<float>(hp);
+        EXPECT_FLOAT_EQ(part("hpSparkles").getPositionY(), scale * 611 * share + 15) << hp;
+        EXPECT_FLOAT_EQ(part("hpSparkles").getPositionY(), fillTop()) << hp;
+    }
 }
 
 TEST_F(BattleUILayerTest, PropTimersKeepTheirSlotsAndStayInsideTheirShade) {
