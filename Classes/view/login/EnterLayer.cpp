@@ -102,6 +102,8 @@ void EnterLayer::login() {
     const AckUIHandler onAck = whileOpen([this](const AckInfo& ack) {
         if (ack.succeeded()) return;
         logRefusal("UserLogin", ack);
+        // The title's one button sends the same credentials again, so a server that refuses them for good (the name
+        // is another's there, say after its accounts were made anew) would hold the player here without the panel.
         openLoginPanel();
     });
     Network::getInstance()->do_UserLogin_Req(stored.userName, stored.password, onAck);

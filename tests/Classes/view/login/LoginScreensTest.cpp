@@ -80,6 +80,24 @@ TEST_F(LoginScreensTest, RefusedStoredCredentialsOpenThePanel) {
     EXPECT_EQ(textOf("m_userName"), "somebody");
 }
 
+TEST_F(LoginScreensTest, ALoginWithoutAnAnswerLeavesTheTitleWaitingAndTheEnterButtonSendsItAgain) {
+    peer.answer("UserLogin", {.body = "", .status = 500});
+    openTitle("somebody", "secret1");
+    wait(1.7f);
+    settle();
+    ASSERT_EQ(requests("UserLogin").size(), 1u);
+    wait(kPastAGiveUp);
+    EXPECT_EQ(count<LoginLayer>(), 0);
+    EXPECT_TRUE(player().getToken().empty());
+
+    press("m_enterBtn");
+    const std::vector<std::string> sent = requests("UserLogin");
+    ASSERT_EQ(sent.size(), 2u) << "the enter button logs in again";
+    EXPECT_EQ(sent[1], sent[0]) << "with the same stored credentials";
+    EXPECT_TRUE(shown("m_enterBtn")) << "and does not start the preloading";
+    EXPECT_EQ(count<LoginLayer>(), 0);
+}
+
 TEST_F(LoginScreensTest, ThePanelHidesTheStartButtonInEveryWindow) {
     const auto worldRect = [](const Node* node) {
         return node->toWorldTransform().apply(Rect::of(node->getContentSize()));
