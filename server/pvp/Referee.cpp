@@ -94,7 +94,8 @@ void Referee::pairPlayers(Moment now) {
     while (m_queue.size() > 1 || (!m_queue.empty() && now >= m_queue.front()->deadline)) {
         const auto first = takeFromQueue();
         const auto second = takeFromQueue();
-        ComputerRival computer(m_chance, m_streaks[first->username]);
+        const auto streak = m_streaks.find(first->username);
+        ComputerRival computer(m_chance, streak == m_streaks.end() ? 0 : streak->second);
         m_races.emplace_back(first, second, std::move(computer), m_chance.within(kCourses), now);
     }
 }
@@ -108,8 +109,12 @@ std::shared_ptr<Peer> Referee::takeFromQueue() {
 
 void Referee::settle(const RaceTicket& ticket, bool won) {
     m_desk.finish(ticket, won);
-    int& streak = m_streaks[ticket.username];
-    streak = won ? streak + 1 : 0;
+    // Only a streak is kept, so that the map grows with the players who are winning, not with all who ever raced.
+    if (won) {
+        ++m_streaks[ticket.username];
+    } else {
+        m_streaks.erase(ticket.username);
+    }
 }
 
 void Referee::dismissIdlePeers(Moment now) {

@@ -40,7 +40,7 @@ private:
     std::list<std::shared_ptr<Peer>> m_peers;
     std::deque<std::shared_ptr<Peer>> m_queue;
     std::list<Race> m_races;
-    /// The wins in a row since the server started, by user name.
+    /// The wins in a row since the server started, by user name, of those whose last race was a win.
     std::map<std::string, int> m_streaks;
 };
 

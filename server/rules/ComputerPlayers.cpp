@@ -67,6 +67,12 @@ void addMissingComputerPlayers(World& world) {
     }
 }
 
+std::set<std::string> computerUsernames() {
+    std::set<std::string> names;
+    for (const ComputerPlayer& player : kPlayers) names.insert(player.username);
+    return names;
+}
+
 void playComputerWeek(World& world) {
     for (const ComputerPlayer& player : kPlayers) {
         Account& account = world.account(player.username);

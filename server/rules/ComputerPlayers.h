@@ -2,6 +2,9 @@
 // accounts like any other, but have no password.
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "server/rules/World.h"
 
 namespace server {
@@ -10,6 +13,8 @@ namespace server {
 inline constexpr const char* kCoachName = "vqk";
 
 void addMissingComputerPlayers(World& world);
+
+std::set<std::string> computerUsernames();
 
 /// Gives each of them a score for the week.
 void playComputerWeek(World& world);

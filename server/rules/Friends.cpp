@@ -65,13 +65,16 @@ void acceptFriendship(Account& me, Account& other) {
     befriend(me, other);
 }
 
-/// The server knows nobody's position, so those who played last count as near.
+/// The server knows nobody's position, so those who played last count as near. Their rows come from the store, as
+/// nobody else changes during the request.
 void nearPlayer(Call& call, const NearPlayer_Req&, NearPlayer_Ack& ack) {
-    for (const std::string& name : call.world.store.recentUsernames(kNearbyRows + kMaxFriends + 1)) {
-        if (name == call.me.username || call.me.friends.contains(name)) continue;
+    for (const AccountStore::Standing& player : call.world.store.recentPlayers(kNearbyRows + kMaxFriends + 1)) {
+        if (player.username == call.me.username || call.me.friends.contains(player.username)) continue;
         auto& row = *ack.add_nearlist();
-        describePlayer(call.world.account(name), row);
-        row.set_applytoday(call.me.today.appliedTo.contains(name));
+        row.set_username(player.username);
+        row.set_nickname(player.nickname);
+        row.set_tswkscore(player.score);
+        row.set_applytoday(call.me.today.appliedTo.contains(player.username));
         if (ack.nearlist_size() == kNearbyRows) break;
     }
 }
@@ -166,9 +169,10 @@ void friendHelp(Call& call, const FriendHelp_Req&, FriendHelp_Ack& ack) {
 
 }  // namespace
 
+/// A computer player keeps no list of its friends, who may be every player: the friendship is kept on the other side.
 void befriend(Account& one, Account& other) {
-    one.friends.insert(other.username);
-    other.friends.insert(one.username);
+    if (!one.isComputer) one.friends.insert(other.username);
+    if (!other.isComputer) other.friends.insert(one.username);
     std::erase(one.applicants, other.username);
     std::erase(other.applicants, one.username);
 }

@@ -78,9 +78,7 @@ void finishRace(const World& world, Account& account, bool won) {
 }
 
 void cancelAllRaces(World& world) {
-    for (const std::string& name : world.store.allUsernames()) {
-        if (Account& account = world.account(name); account.race) cancelRace(account);
-    }
+    for (const std::string& name : world.store.racingUsernames()) cancelRace(world.account(name));
 }
 
 void addRaceRules(Router& router) {

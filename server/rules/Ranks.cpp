@@ -2,6 +2,8 @@
 #include "server/rules/Ranks.h"
 
 #include <algorithm>
+#include <iterator>
+#include <set>
 
 #include "FriendRanklist_Ack.pb.h"
 #include "FriendRanklist_Req.pb.h"
@@ -73,8 +75,9 @@ void lastRanklist(Call& call, const LastRanklist_Req&, LastRanklist_Ack& ack) {
     ack.set_myrank(listLastWeek(call.world, call.me, ack));
 }
 
+/// A computer player keeps no list of friends, so it has no ranking to be crowned in.
 void awardCrown(World& world, Account& account) {
-    if (account.weekBest.score == 0) return;
+    if (account.weekBest.score == 0 || account.isComputer) return;
     const auto ranking = rankAmongFriends(world, account, Week::kCurrent);
     const auto place = std::ranges::find(ranking, &account) - ranking.begin();
     if (place >= std::ssize(kCrowns)) return;
@@ -96,8 +99,11 @@ std::vector<const Account*> rankAmongFriends(World& world, const Account& me, We
     return players;
 }
 
+/// Only the accounts with a score of this week or the last have anything to close, and the computer players, who
+/// play the week that nobody came to.
 void beginWeek(World& world) {
-    const std::vector<std::string> names = world.store.allUsernames();
+    std::set<std::string> names = computerUsernames();
+    std::ranges::copy(world.store.scorersOfTwoWeeks(), std::inserter(names, names.end()));
     for (const std::string& name : names) awardCrown(world, world.account(name));
 
     const bool closedLastWeek = world.store.week() + 1 == weekOf(world.now);

@@ -1,60 +1,99 @@
 #include "server/store/AccountStore.h"
 
+#include <iterator>
+
 #include "server/store/AccountJson.h"
 #include "server/store/Secrets.h"
 
 namespace server {
 namespace {
 
-constexpr int kSchemaVersion = 1;
+using Step = std::vector<const char*>;
 
-constexpr const char* kSchema[] = {
-    R"(CREATE TABLE accounts (
-           username      TEXT PRIMARY KEY,
-           password_hash TEXT,
-           token_hash    TEXT UNIQUE,
-           state         TEXT NOT NULL,
-           nickname      TEXT NOT NULL,
-           last_login    INTEGER NOT NULL,
-           week_score    INTEGER NOT NULL))",
-    "CREATE TABLE feedback (username TEXT NOT NULL, time INTEGER NOT NULL, text TEXT NOT NULL)",
-    "CREATE TABLE calendar (week INTEGER NOT NULL)",
-    "INSERT INTO calendar VALUES (0)",
-    "PRAGMA user_version = 1",
+/// The schema's history: the step at index N brings a database from version N to N + 1, so a new database takes them
+/// all. A step is only ever appended.
+const std::vector<Step> kSteps = {
+    {
+        R"(CREATE TABLE accounts (
+               username      TEXT PRIMARY KEY,
+               password_hash TEXT,
+               token_hash    TEXT UNIQUE,
+               state         TEXT NOT NULL,
+               nickname      TEXT NOT NULL,
+               last_login    INTEGER NOT NULL,
+               week_score    INTEGER NOT NULL))",
+        "CREATE TABLE feedback (username TEXT NOT NULL, time INTEGER NOT NULL, text TEXT NOT NULL)",
+        "CREATE TABLE calendar (week INTEGER NOT NULL)",
+        "INSERT INTO calendar VALUES (0)",
+    },
+    // Indexes for the rankings and for the walks at the start of a week and of the server, and computer players
+    // that no longer keep a list of their friends, who were every player.
+    {
+        "ALTER TABLE accounts ADD COLUMN last_week_score INTEGER NOT NULL DEFAULT 0",
+        "ALTER TABLE accounts ADD COLUMN racing INTEGER NOT NULL DEFAULT 0",
+        R"(UPDATE accounts SET last_week_score = coalesce(json_extract(state, '$.lastWeekScore'), 0),
+                               racing = json_extract(state, '$.race') IS NOT NULL)",
+        R"(UPDATE accounts SET state = json_set(state, '$.friends', json('[]'))
+           WHERE json_extract(state, '$.isComputer'))",
+        // The rankings read only what these hold.
+        "CREATE INDEX accounts_by_week_score ON accounts (week_score DESC, username, nickname) WHERE nickname <> ''",
+        R"(CREATE INDEX accounts_by_last_login ON accounts (last_login DESC, username, nickname, week_score)
+           WHERE nickname <> '')",
+        "CREATE INDEX accounts_with_scores ON accounts (username) WHERE week_score > 0 OR last_week_score > 0",
+        "CREATE INDEX accounts_racing ON accounts (username) WHERE racing",
+    },
 };
+
+const int kSchemaVersion = static_cast<int>(kSteps.size());
 
 }  // namespace
 
 AccountStore::AccountStore(const std::filesystem::path& file) : m_database(file) {
-    if (m_database.number("SELECT count(*) FROM sqlite_schema") == 0) createSchema();
-    if (const int version = m_database.number("PRAGMA user_version"); version != kSchemaVersion) {
-        m_database.fail("its schema has version " + std::to_string(version) + ", and this server reads version " +
-                        std::to_string(kSchemaVersion));
-    }
+    upgradeSchema();
     m_database.execute("PRAGMA journal_mode = WAL");
     m_database.execute("PRAGMA synchronous = FULL");
 }
 
-void AccountStore::createSchema() {
+/// A database that is not empty and has no version is not one of ours, and one of a later version is a later server's.
+void AccountStore::upgradeSchema() {
     Transaction transaction = begin();
-    for (const char* sql : kSchema) m_database.execute(sql);
+    const int version = m_database.number("PRAGMA user_version");
+    const bool empty = m_database.number("SELECT count(*) FROM sqlite_schema") == 0;
+    if (version > kSchemaVersion || (version == 0 && !empty)) {
+        m_database.fail("its schema has version " + std::to_string(version) + ", and this server reads version " +
+                        std::to_string(kSchemaVersion));
+    }
+    if (version == kSchemaVersion) return;
+    for (auto step = kSteps.begin() + version; step != kSteps.end(); ++step) {
+        for (const char* sql : *step) m_database.execute(sql);
+    }
+    m_database.execute(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
     transaction.commit();
 }
 
 std::optional<Account> AccountStore::load(const std::string& username) {
     Rows rows = m_database.query("SELECT state FROM accounts WHERE username = ?", {username});
     if (!rows.next()) return std::nullopt;
-    std::optional<Account> account = accountFromJson(rows.text(0));
+    const std::string state = rows.text(0);
+    ++m_work.loads;
+    m_work.bytesLoaded += std::ssize(state);
+    std::optional<Account> account = accountFromJson(state);
     if (!account) m_database.fail("the account " + username + " is damaged");
     return account;
 }
 
 void AccountStore::save(const Account& account) {
+    const std::string state = toJson(account);
+    ++m_work.saves;
+    m_work.bytesSaved += std::ssize(state);
     m_database.execute(
-        R"(INSERT INTO accounts (username, state, nickname, last_login, week_score) VALUES (?1, ?2, ?3, ?4, ?5)
-           ON CONFLICT (username) DO UPDATE SET state = ?2, nickname = ?3, last_login = ?4, week_score = ?5
+        R"(INSERT INTO accounts (username, state, nickname, last_login, week_score, last_week_score, racing)
+           VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)
+           ON CONFLICT (username) DO UPDATE SET state = ?2, nickname = ?3, last_login = ?4, week_score = ?5,
+                                                last_week_score = ?6, racing = ?7
            WHERE state <> ?2)",
-        {account.username, toJson(account), account.nickname, account.lastLoginAt, account.weekBest.score});
+        {account.username, state, account.nickname, account.lastLoginAt, account.weekBest.score, account.lastWeekScore,
+         account.race.has_value()});
 }
 
 std::optional<std::string> AccountStore::passwordHash(const std::string& username) {
@@ -77,28 +116,37 @@ std::optional<std::string> AccountStore::holderOfToken(const std::string& token)
     return names.empty() ? std::nullopt : std::optional(names.front());
 }
 
-std::vector<std::string> AccountStore::allUsernames() {
-    return firstColumn("SELECT username FROM accounts ORDER BY username");
+std::vector<std::string> AccountStore::scorersOfTwoWeeks() {
+    return firstColumn("SELECT username FROM accounts WHERE week_score > 0 OR last_week_score > 0 ORDER BY username");
 }
 
-std::vector<std::string> AccountStore::recentUsernames(int limit) {
-    return firstColumn("SELECT username FROM accounts WHERE nickname <> '' ORDER BY last_login DESC, username LIMIT ?",
-                       {limit});
+std::vector<std::string> AccountStore::racingUsernames() {
+    return firstColumn("SELECT username FROM accounts WHERE racing ORDER BY username");
+}
+
+std::vector<AccountStore::Standing> AccountStore::recentPlayers(int limit) {
+    return standings(R"(SELECT username, nickname, week_score FROM accounts WHERE nickname <> ''
+                        ORDER BY last_login DESC, username LIMIT ?)",
+                     {limit});
 }
 
 std::vector<AccountStore::Standing> AccountStore::topOfWeek(int limit) {
-    Rows rows = m_database.query(R"(SELECT username, nickname, week_score FROM accounts
-                                    WHERE nickname <> '' AND week_score > 0
-                                    ORDER BY week_score DESC, username LIMIT ?)",
-                                 {limit});
+    return standings(R"(SELECT username, nickname, week_score FROM accounts WHERE nickname <> '' AND week_score > 0
+                        ORDER BY week_score DESC, username LIMIT ?)",
+                     {limit});
+}
+
+std::vector<AccountStore::Standing> AccountStore::standings(const char* sql, Database::Values values) {
+    Rows rows = m_database.query(sql, values);
     std::vector<Standing> standings;
     while (rows.next()) standings.push_back({rows.text(0), rows.text(1), rows.number(2)});
     return standings;
 }
 
 int AccountStore::rankOfWeek(const Account& account) {
-    return 1 + m_database.number(R"(SELECT count(*) FROM accounts WHERE nickname <> '' AND week_score > 0
-                                    AND (week_score > ?1 OR (week_score = ?1 AND username < ?2)))",
+    // The lower bound on the score is a single one, which the index can seek to.
+    return 1 + m_database.number(R"(SELECT count(*) FROM accounts WHERE nickname <> ''
+                                    AND week_score >= max(?1, 1) AND (week_score > ?1 OR username < ?2))",
                                  {account.weekBest.score, account.username});
 }
 

@@ -20,6 +20,16 @@ public:
         int score;
     };
 
+    /// The accounts' states that were read and written, and the work of the statements, since the store was opened.
+    struct Work {
+        Database::Work statements;
+        int loads = 0;
+        int saves = 0;
+        std::int64_t bytesLoaded = 0;
+        std::int64_t bytesSaved = 0;
+    };
+
+    /// Brings an older database up to this server's schema.
     explicit AccountStore(const std::filesystem::path& file);
 
     Transaction begin() { return Transaction(m_database); }
@@ -35,13 +45,16 @@ public:
     std::string issueToken(const std::string& username);
     std::optional<std::string> holderOfToken(const std::string& token);
 
-    std::vector<std::string> allUsernames();
-    /// Players with a nickname, latest login first.
-    std::vector<std::string> recentUsernames(int limit);
+    /// Those with a score this week or last week, who are all that a new week changes.
+    std::vector<std::string> scorersOfTwoWeeks();
+    /// Those whose race is under way.
+    std::vector<std::string> racingUsernames();
+    /// Players with a nickname, latest login first, as stored when the transaction began.
+    std::vector<Standing> recentPlayers(int limit);
 
     /// This week's scorers, best first; equal scores go by user name.
     std::vector<Standing> topOfWeek(int limit);
-    /// From 1, in the same order.
+    /// From 1, in the same order. It counts the scorers ahead, through an index.
     int rankOfWeek(const Account& account);
     /// The week to which the stored scores belong; 0 in a new database.
     int week();
@@ -49,11 +62,19 @@ public:
 
     void addFeedback(const std::string& username, Time time, const std::string& text);
 
+    Work work() const {
+        Work work = m_work;
+        work.statements = m_database.work();
+        return work;
+    }
+
 private:
-    void createSchema();
+    void upgradeSchema();
     std::vector<std::string> firstColumn(const char* sql, Database::Values values = {});
+    std::vector<Standing> standings(const char* sql, Database::Values values);
 
     Database m_database;
+    Work m_work;
 };
 
 }  // namespace server

@@ -22,8 +22,14 @@ int bind(sqlite3_stmt* statement, int index, std::string_view text) {
 
 }  // namespace
 
-Rows::Rows(const Database& database, sqlite3_stmt* statement)
+Rows::Rows(Database& database, sqlite3_stmt* statement)
     : m_database(database), m_statement(statement, sqlite3_finalize) {}
+
+Rows::~Rows() {
+    if (!m_statement) return;
+    m_database.m_work.steps += sqlite3_stmt_status(m_statement.get(), SQLITE_STMTSTATUS_VM_STEP, 0);
+    m_database.m_work.scanSteps += sqlite3_stmt_status(m_statement.get(), SQLITE_STMTSTATUS_FULLSCAN_STEP, 0);
+}
 
 bool Rows::next() {
     const int result = sqlite3_step(m_statement.get());

@@ -18,6 +18,10 @@ class Database;
 /// The rows of a query, read one after another.
 class Rows {
 public:
+    Rows(Rows&&) = default;
+    /// Adds the statement's work to its database's.
+    ~Rows();
+
     /// Moves to the next row, at first to the first; false when there is none.
     bool next();
     std::string text(int column) const;
@@ -25,9 +29,9 @@ public:
 
 private:
     friend class Database;
-    Rows(const Database& database, sqlite3_stmt* statement);
+    Rows(Database& database, sqlite3_stmt* statement);
 
-    const Database& m_database;
+    Database& m_database;
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> m_statement;
 };
 
@@ -36,6 +40,13 @@ private:
 class Database {
 public:
     using Values = std::initializer_list<std::variant<std::int64_t, std::string_view>>;
+
+    /// What the finished statements have done, as SQLite counts it: a cost that does not depend on the machine.
+    struct Work {
+        std::int64_t steps = 0;
+        /// Of those, the steps through a whole table, which no index spared.
+        std::int64_t scanSteps = 0;
+    };
 
     /// Creates the file, and its folder, when they are missing.
     explicit Database(const std::filesystem::path& file);
@@ -47,6 +58,8 @@ public:
 
     [[noreturn]] void fail(const std::string& reason) const;
 
+    const Work& work() const { return m_work; }
+
 private:
     friend class Rows;
     friend class Transaction;
@@ -54,6 +67,7 @@ private:
 
     std::string m_name;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_handle;
+    Work m_work;
 };
 
 /// Undoes all that was written during its life, unless it is committed.

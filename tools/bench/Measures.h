@@ -17,8 +17,16 @@ Figures measureSprites();
 Figures measureFeedbackFlood();
 /// An honest request's time beside a crowd of slow and silent connections to the game server.
 Figures measureSlowClients();
+/// The same beside crowds of trickling connections beyond the server's threads, from one address and from many.
+Figures measureLargeSlowCrowds();
+std::vector<std::string> largeSlowCrowdNames();
 Figures measureLoginLoad();
 Figures measureGuessing();
+/// Everyday requests beside 10 and 3,000 accounts, and beside 20,000.
+Figures measureAccountCost();
+Figures measureManyAccounts();
+/// The names of those figures for one number of accounts.
+std::vector<std::string> accountMeasureNames(int accounts);
 /// Only draws the title's first frame; it is timed from outside.
 void startToTitle();
 

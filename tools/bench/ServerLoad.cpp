@@ -1,8 +1,6 @@
 // Measures of the game server over loopback, with full-strength password hashes and a database on disk: many players
 // logging in at once, and strangers guessing passwords beside a player and the referee of races.
 
-#include <httplib.h>
-
 #include <atomic>
 #include <latch>
 #include <random>
@@ -12,12 +10,12 @@
 #include "BuyItem_Ack.pb.h"
 #include "BuyItem_Req.pb.h"
 #include "MyItems_Req.pb.h"
-#include "PlayerExit_Ack.pb.h"
 #include "UserLogin_Ack.pb.h"
 #include "UserLogin_Req.pb.h"
 #include "server/GameServer.h"
 #include "server/PvpDesk.h"
 #include "server/rules/Tutorial.h"
+#include "tools/bench/Http.h"
 #include "tools/bench/Measures.h"
 #include "tools/play/TemporaryFolder.h"
 
@@ -26,7 +24,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* kHome = "127.0.0.1";
 constexpr const char* kPassword = "secret-1";
 constexpr int kFortune = 1'000'000;
 /// An item that is bought for coins.
@@ -47,15 +44,6 @@ constexpr auto kWatchedPause = std::chrono::milliseconds(50);
 /// One player's end of the protocol, from an address of loopback.
 class Player {
 public:
-    static constexpr int kNoReply = -1000;
-
-    struct Reply {
-        double ms = 0;
-        int type = kNoReply;
-        std::string text;
-        std::string body;
-    };
-
     Player(int port, std::string username, std::string from = kHome)
         : m_port(port), m_username(std::move(username)), m_from(std::move(from)) {}
 
@@ -63,7 +51,7 @@ public:
         protodoc::UserLogin_Req req;
         req.set_username(m_username);
         req.set_password(password);
-        Reply reply = post("UserLogin", req);
+        Reply reply = post(m_port, m_from, "UserLogin", req);
         protodoc::UserLogin_Ack ack;
         if (reply.type < 1 && ack.ParseFromString(reply.body)) m_token = ack.token();
         return reply;
@@ -74,43 +62,23 @@ public:
         protodoc::BuyItem_Req req;
         req.set_token(m_token);
         req.set_itemid(kItem);
-        return post("BuyItem", req);
+        return post(m_port, m_from, "BuyItem", req);
     }
 
     Reply look() {
         protodoc::MyItems_Req req;
         req.set_token(m_token);
-        return post("MyItems", req);
+        return post(m_port, m_from, "MyItems", req);
     }
 
     const std::string& username() const { return m_username; }
 
 private:
-    Reply post(const std::string& key, const google::protobuf::Message& req) const {
-        httplib::Client http(kHome, m_port);
-        http.set_interface(m_from);
-        http.set_read_timeout(60);
-        Reply reply;
-        const Clock::time_point start = Clock::now();
-        const httplib::Result result = http.Post("/" + key, req.SerializeAsString(), "application/octet-stream");
-        reply.ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        protodoc::PlayerExit_Ack head;
-        if (!result || result->status != 200 || !head.ParseFromString(result->body)) return reply;
-        reply.type = head.msgtype();
-        reply.text = head.msginfo();
-        reply.body = result->body;
-        return reply;
-    }
-
     int m_port;
     std::string m_username;
     std::string m_from;
     std::string m_token;
 };
-
-bool succeeded(const Player::Reply& reply) {
-    return reply.type != Player::kNoReply && reply.type < 1;
-}
 
 /// A file database, and passwords hashed as in earnest.
 class Bench {
@@ -162,16 +130,16 @@ Visit visit(Player& player, std::latch& start, Clock::time_point end, unsigned s
     std::uniform_int_distribution<int> pause(kShortestPause, kLongestPause);
     Visit visit;
     start.arrive_and_wait();
-    const Player::Reply login = player.logIn(kPassword);
+    const Reply login = player.logIn(kPassword);
     visit.loginMs = login.ms;
-    if (!succeeded(login)) return {.errors = 1};
+    if (!login.succeeded()) return {.errors = 1};
     for (bool buying = true; Clock::now() < end; buying = !buying) {
         std::this_thread::sleep_for(std::chrono::milliseconds(pause(dice)));
-        const Player::Reply reply = buying ? player.buy() : player.look();
+        const Reply reply = buying ? player.buy() : player.look();
         visit.requestMs.push_back(reply.ms);
-        visit.errors += !succeeded(reply);
+        visit.errors += !reply.succeeded();
         protodoc::BuyItem_Ack ack;
-        if (buying && succeeded(reply) && ack.ParseFromString(reply.body)) visit.coins = ack.coin();
+        if (buying && reply.succeeded() && ack.ParseFromString(reply.body)) visit.coins = ack.coin();
     }
     return visit;
 }
@@ -218,7 +186,7 @@ struct Guesses {
 /// Tries one wrong password after another until `end`.
 void guessUntil(Clock::time_point end, Player& guesser, Guesses& tally) {
     for (int guess = 0; Clock::now() < end; ++guess) {
-        const Player::Reply reply = guesser.logIn("guess-" + std::to_string(guess));
+        const Reply reply = guesser.logIn("guess-" + std::to_string(guess));
         if (reply.text.starts_with("Wrong password")) {
             ++tally.checked;
         } else if (reply.text.starts_with("Too many wrong passwords")) {
@@ -244,7 +212,7 @@ Figures measureGuessing() {
     bench.prepare(victims);
     bench.prepare({"watched"});
     Player watched(bench.port(), "watched");
-    if (!succeeded(watched.logIn(kPassword))) throw std::runtime_error("the watched player cannot log in");
+    if (!watched.logIn(kPassword).succeeded()) throw std::runtime_error("the watched player cannot log in");
 
     Guesses guesses;
     std::vector<double> requests, feeChecks;
@@ -261,8 +229,8 @@ Figures measureGuessing() {
         threads.emplace_back([&] {
             bool buying = true;
             everyPauseUntil(end, [&] {
-                const Player::Reply reply = buying ? watched.buy() : watched.look();
-                if (!succeeded(reply)) throw std::runtime_error("the watched player was refused: " + reply.text);
+                const Reply reply = buying ? watched.buy() : watched.look();
+                if (!reply.succeeded()) throw std::runtime_error("the watched player was refused: " + reply.text);
                 requests.push_back(reply.ms);
                 buying = !buying;
             });

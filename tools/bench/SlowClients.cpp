@@ -25,6 +25,9 @@ using namespace std::chrono_literals;
 
 constexpr int kTricklers = 50;
 constexpr int kSilent = 200;
+/// The crowds of tricklers alone that are measured beyond the server's 512 threads.
+constexpr int kLargeCrowds[] = {512, 1024, 1536};
+constexpr int kLargeCrowdTries = 12;
 /// Within the time that the server waits for each read.
 constexpr auto kTrickleEvery = 1500ms;
 constexpr auto kCrowdTick = 50ms;
@@ -36,12 +39,21 @@ constexpr int kPatienceMs = 30'000;
 constexpr std::string_view kHonestRequest =
     "POST /Mail HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1\r\nConnection: close\r\n\r\nx";
 
-std::optional<server::Descriptor> connectTo(int port) {
+/// From the address 127.0.0.1, or from another of loopback.
+std::optional<server::Descriptor> connectTo(int port, uint32_t from = INADDR_LOOPBACK) {
     server::Descriptor socket(::socket(AF_INET, SOCK_STREAM, 0));
+    sockaddr_in local{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(from)}};
+    if (::bind(socket.get(), reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) return std::nullopt;
     sockaddr_in address{
         .sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port)), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     if (::connect(socket.get(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return std::nullopt;
     return socket;
+}
+
+/// An address of its own in 127.2.0.0/16 for each member of a crowd that comes from many machines.
+uint32_t addressOfMember(int member) {
+    constexpr uint32_t kFirst = (127U << 24) | (2U << 16) | 1U;
+    return kFirst + static_cast<uint32_t>(member);
 }
 
 void send(const server::Descriptor& socket, std::string_view bytes) {
@@ -61,8 +73,10 @@ bool hasHungUp(const server::Descriptor& socket) {
 /// The crowd, on a thread of its own: every connection that the server drops is made anew.
 class Crowd {
 public:
-    explicit Crowd(int port) : m_port(port) {
-        for (int i = 0; i < kSilent + kTricklers; ++i) m_members.push_back(join(i < kTricklers));
+    Crowd(int port, int tricklers, int silent, bool manyAddresses = false) : m_port(port) {
+        for (int i = 0; i < tricklers + silent; ++i) {
+            m_members.push_back(join(i < tricklers, manyAddresses ? addressOfMember(i) : INADDR_LOOPBACK));
+        }
         m_thread = std::thread([this] { run(); });
     }
     ~Crowd() { disperse(); }
@@ -78,16 +92,17 @@ private:
     struct Member {
         server::Descriptor socket;
         bool trickles;
+        uint32_t from;
         Clock::time_point joined;
         Clock::time_point nextLine;
     };
 
-    Member join(bool trickles) const {
-        std::optional<server::Descriptor> socket = connectTo(m_port);
+    Member join(bool trickles, uint32_t from) const {
+        std::optional<server::Descriptor> socket = connectTo(m_port, from);
         if (!socket) throw std::runtime_error("cannot connect to the server");
         const Clock::time_point now = Clock::now();
         if (trickles) send(*socket, "POST /Mail HTTP/1.1\r\n");
-        return {std::move(*socket), trickles, now, now + kTrickleEvery};
+        return {std::move(*socket), trickles, from, now, now + kTrickleEvery};
     }
 
     void run() {
@@ -97,7 +112,7 @@ private:
                 if (hasHungUp(member.socket)) {
                     if (member.trickles)
                         m_dropTimes.push_back(std::chrono::duration<double>(now - member.joined).count());
-                    member = join(member.trickles);
+                    member = join(member.trickles, member.from);
                 } else if (member.trickles && now >= member.nextLine) {
                     send(member.socket, "X-Slow: 1\r\n");
                     member.nextLine = now + kTrickleEvery;
@@ -143,26 +158,60 @@ void allowEnoughDescriptors() {
     }
 }
 
+/// As "slow1024_one_honest" for 1,024 tricklers from one address.
+std::string largeCrowdName(int tricklers, bool manyAddresses) {
+    return "slow" + std::to_string(tricklers) + (manyAddresses ? "_many" : "_one") + "_honest";
+}
+
+/// The honest request's times beside the crowd, and how long the server took to drop each trickler.
+std::pair<std::vector<double>, std::vector<double>> honestBeside(Crowd&& crowd, int port, int tries) {
+    std::vector<double> latencies;
+    for (int i = 0; i < tries; ++i) {
+        latencies.push_back(honestMilliseconds(port));
+        std::this_thread::sleep_for(kHonestEvery);
+    }
+    return {latencies, crowd.disperse()};
+}
+
 }  // namespace
 
 Figures measureSlowClients() {
     allowEnoughDescriptors();
     const server::GameServer server({.cheapPasswordHashes = true});
-    std::vector<double> latencies;
-    std::vector<double> dropTimes;
-    {
-        Crowd crowd(server.port());
-        for (int i = 0; i < kHonestTries; ++i) {
-            latencies.push_back(honestMilliseconds(server.port()));
-            std::this_thread::sleep_for(kHonestEvery);
-        }
-        dropTimes = crowd.disperse();
-    }
+    const auto [latencies, dropTimes] =
+        honestBeside(Crowd(server.port(), kTricklers, kSilent), server.port(), kHonestTries);
     return {
         {"slow_honest_median_ms", median(latencies)},
         {"slow_honest_max_ms", *std::max_element(latencies.begin(), latencies.end())},
         {"slow_trickler_dropped_s", median(dropTimes)},
     };
+}
+
+Figures measureLargeSlowCrowds() {
+    allowEnoughDescriptors();
+    Figures figures;
+    for (const bool manyAddresses : {false, true}) {
+        for (const int tricklers : kLargeCrowds) {
+            const server::GameServer server({.cheapPasswordHashes = true});
+            const auto [latencies, dropTimes] =
+                honestBeside(Crowd(server.port(), tricklers, 0, manyAddresses), server.port(), kLargeCrowdTries);
+            const std::string name = largeCrowdName(tricklers, manyAddresses);
+            figures[name + "_median_ms"] = median(latencies);
+            figures[name + "_max_ms"] = *std::max_element(latencies.begin(), latencies.end());
+        }
+    }
+    return figures;
+}
+
+std::vector<std::string> largeSlowCrowdNames() {
+    std::vector<std::string> names;
+    for (const bool manyAddresses : {false, true}) {
+        for (const int tricklers : kLargeCrowds) {
+            for (const char* figure : {"_median_ms", "_max_ms"})
+                names.push_back(largeCrowdName(tricklers, manyAddresses) + figure);
+        }
+    }
+    return names;
 }
 
 }  // namespace bench

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <functional>
 #include <iostream>
+#include <iterator>
 
 #include "tools/bench/Measures.h"
 
@@ -55,6 +56,12 @@ struct Group {
     Figures (*measure)();
 };
 
+std::vector<std::string> fewAndManyAccounts() {
+    std::vector<std::string> names = accountMeasureNames(10);
+    std::ranges::copy(accountMeasureNames(3000), std::back_inserter(names));
+    return names;
+}
+
 const Group kGroups[] = {
     {{"sim_speedup", "step_p999_ms", "steady_allocs_per_frame", "draw_calls_max", "frame_ms", "peak_rss_mb"},
      measureRun},
@@ -63,10 +70,13 @@ const Group kGroups[] = {
     {{"hour_growth_mb"}, measureHour},
     {{"feedback_flood_requests", "feedback_flood_growth_kb"}, measureFeedbackFlood},
     {{"slow_honest_median_ms", "slow_honest_max_ms", "slow_trickler_dropped_s"}, measureSlowClients},
+    {largeSlowCrowdNames(), measureLargeSlowCrowds},
     {{"load_login_p99_ms", "load_other_p99_ms", "load_errors", "load_balances_wrong"}, measureLoginLoad},
     {{"flood_other_p50_ms", "flood_other_p99_ms", "flood_referee_p50_ms", "flood_referee_max_ms",
       "flood_guesses_checked", "flood_guesses_refused", "flood_guesses_unanswered"},
      measureGuessing},
+    {fewAndManyAccounts(), measureAccountCost},
+    {accountMeasureNames(20000), measureManyAccounts},
 };
 
 }  // namespace

@@ -1,0 +1,171 @@
+// What a request costs the server must not grow with the number of accounts. The work is counted, not timed: the
+// statements' steps as SQLite counts them, and the account states read and written.
+
+#include "server/rules/ComputerPlayers.h"
+#include "server/rules/World.h"
+#include "server/store/AccountJson.h"
+#include "server/store/Secrets.h"
+#include "tests/server/ServerTest.h"
+
+namespace server::test {
+namespace {
+
+using Cost = ServerTest;
+using Work = AccountStore::Work;
+
+/// Enough players to fill the world ranking and the players nearby, so that more can only add work that grows.
+constexpr int kFullLists = 120;
+constexpr int kCrowd = kFullLists + 300;
+constexpr int kMyScore = 2'000'000;
+
+/// The part of the work that a test compares.
+auto counted(const Work& work) {
+    return std::tuple(work.statements.steps, work.statements.scanSteps, work.loads, work.saves, work.bytesLoaded,
+                      work.bytesSaved);
+}
+
+Work operator-(const Work& after, const Work& before) {
+    return {
+        {after.statements.steps - before.statements.steps, after.statements.scanSteps - before.statements.scanSteps},
+        after.loads - before.loads,
+        after.saves - before.saves,
+        after.bytesLoaded - before.bytesLoaded,
+        after.bytesSaved - before.bytesSaved};
+}
+
+class Crowded : public Cost {
+protected:
+    Work storeWork() {
+        Work work;
+        service().transact([&](World& world) { work = world.store.work(); });
+        return work;
+    }
+
+    template <class Request>
+    Work workOf(Request request) {
+        const Work before = storeWork();
+        request();
+        return storeWork() - before;
+    }
+
+    /// Players with a nickname who scored less this week than the one who asks.
+    void addPlayers(int count, const std::string& stem = "crowd") {
+        for (int i = 0; i < count; ++i) {
+            service().createAccount(stem + std::to_string(i), kPassword, [&](Account& account) {
+                account.nickname = "N" + std::to_string(i % 100);
+                account.weekBest.score = 100 + i;
+            });
+        }
+    }
+
+    /// Players who have never played, as most accounts of a large server are.
+    void addIdlePlayers(int count) {
+        for (int i = 0; i < count; ++i) service().createAccount("idle" + std::to_string(i), kPassword);
+    }
+};
+
+struct Request {
+    const char* key;
+    const char* fields;
+};
+
+constexpr Request kEverydayRequests[] = {
+    {"WorldRanklist", "wrtime: 0 ranktype: 1"},
+    {"NearPlayer", "lng: 0 lat: 0"},
+    {"FriendRanklist", ""},
+    {"FriendHelp", ""},
+    {"LastRanklist", ""},
+    {"FriendSearch", "otherusername: 'vqk'"},
+    {"PlayerInfo", "username: 'crowd2'"},
+    {"SendPower", "othusername: 'crowd1'"},
+};
+
+TEST_F(Crowded, EverydayRequestsAndLoginsDoAsMuchWorkAmongManyAccountsAsAmongFew) {
+    const auto costs = [&](int players) {
+        start();
+        addPlayers(players);
+        Client me = player("myself", [](Account& account) { account.weekBest.score = kMyScore; });
+        for (int i = 0; i < 5; ++i) service().makeFriends("myself", "crowd" + std::to_string(i));
+        std::vector<std::tuple<std::string, decltype(counted(Work()))>> costs;
+        for (const auto& [key, fields] : kEverydayRequests) {
+            const Work work = workOf([&] { EXPECT_LT(me.typeOf(key, fields), 1) << key; });
+            costs.emplace_back(key, counted(work));
+        }
+        costs.emplace_back("first login", counted(workOf([&] { Client(server->port()).logIn("newcomer"); })));
+        costs.emplace_back("login", counted(workOf([&] { me.logIn("myself"); })));
+        return costs;
+    };
+    const auto few = costs(kFullLists);
+    EXPECT_EQ(costs(kCrowd), few);
+}
+
+TEST_F(Crowded, AWeekTurnAndAStartWalkOnlyTheAccountsThatNeedIt) {
+    const TemporaryFolder folder;
+    const auto loads = [&](int idle) {
+        start(folder / (std::to_string(idle) + ".db"));
+        addPlayers(3, "scorer");
+        service().editAccount("scorer0", [](Account& account) { account.race = RaceEntry{{asset::kCoin, 100}, ""}; });
+        addIdlePlayers(idle);
+        const Work weekTurn = workOf([&] {
+            now += kWeek;
+            service().account("scorer0");
+        });
+        EXPECT_GE(weekTurn.loads, 3 + std::ssize(computerUsernames())) << "the scorers and the computers are closed";
+        start(folder / (std::to_string(idle) + ".db"));
+        const int atStart = storeWork().loads;
+        EXPECT_FALSE(service().account("scorer0").race) << "the race that was under way is cancelled";
+        return std::pair(weekTurn.loads, atStart);
+    };
+    EXPECT_EQ(loads(300), loads(0));
+}
+
+TEST_F(Crowded, ANewAccountLeavesTheCoachAsItWas) {
+    const auto coach = [&] { return toJson(service().account(kCoachName)); };
+    const std::string before = coach();
+    for (int i = 0; i < 10; ++i) Client(server->port()).logIn("newcomer" + std::to_string(i));
+    EXPECT_EQ(coach(), before);
+    EXPECT_TRUE(service().account("newcomer0").friends.contains(kCoachName));
+}
+
+/// The schema as the first server wrote it, with a player, her friend the coach, and a race under way.
+void writeFirstVersion(const std::filesystem::path& file, Time now) {
+    Database old(file);
+    for (const char* sql : {
+             R"(CREATE TABLE accounts (username TEXT PRIMARY KEY, password_hash TEXT, token_hash TEXT UNIQUE,
+                    state TEXT NOT NULL, nickname TEXT NOT NULL, last_login INTEGER NOT NULL,
+                    week_score INTEGER NOT NULL))",
+             "CREATE TABLE feedback (username TEXT NOT NULL, time INTEGER NOT NULL, text TEXT NOT NULL)",
+             "CREATE TABLE calendar (week INTEGER NOT NULL)",
+             "PRAGMA user_version = 1",
+         }) {
+        old.execute(sql);
+    }
+    old.execute("INSERT INTO calendar VALUES (?)", {weekOf(now)});
+    Account ann{.username = "ann", .nickname = "Ann", .lastLoginAt = now, .lastWeekScore = 500};
+    ann.friends = {kCoachName};
+    ann.race = RaceEntry{{asset::kCoin, 100}, "127.0.0.1"};
+    Account coach{.username = kCoachName, .nickname = "Coach Pip", .isComputer = true};
+    coach.friends = {"ann", "bob"};
+    const auto insert = "INSERT INTO accounts VALUES (?, ?, NULL, ?, ?, ?, ?)";
+    old.execute(insert, {"ann", secrets::hashPassword(kPassword, true), toJson(ann), "Ann", now, 0});
+    old.execute(insert, {kCoachName, "", toJson(coach), "Coach Pip", 0, 0});
+}
+
+TEST_F(Cost, ADatabaseOfTheFirstVersionIsUpgradedAndItsPlayersLogIn) {
+    const TemporaryFolder folder;
+    writeFirstVersion(folder / "old.db", now);
+    start(folder / "old.db");
+    Client ann(server->port());
+    EXPECT_EQ(ann.logIn("ann").nickname(), "Ann");
+    EXPECT_TRUE(service().account(kCoachName).friends.empty()) << "a computer player's list of friends is emptied";
+    EXPECT_TRUE(service().account("ann").friends.contains(kCoachName));
+    EXPECT_FALSE(service().account("ann").race) << "the race under way at the upgrade is cancelled";
+
+    now += kWeek;
+    EXPECT_EQ(service().account("ann").lastWeekScore, 0) << "her score of last week is closed with the week";
+    start(folder / "old.db");
+    EXPECT_EQ(Client(server->port()).logIn("ann").username(), "ann");
+}
+
+}  // namespace
+}  // namespace server::test
