@@ -1,43 +1,63 @@
 #include "server/store/AccountStore.h"
 
+#include <span>
+
 #include "server/store/AccountJson.h"
 #include "server/store/Secrets.h"
 
 namespace server {
 namespace {
 
-constexpr int kSchemaVersion = 1;
-
-constexpr const char* kSchema[] = {
-    R"(CREATE TABLE accounts (
-           username      TEXT PRIMARY KEY,
-           password_hash TEXT,
-           token_hash    TEXT UNIQUE,
-           state         TEXT NOT NULL,
-           nickname      TEXT NOT NULL,
-           last_login    INTEGER NOT NULL,
-           week_score    INTEGER NOT NULL))",
-    "CREATE TABLE feedback (username TEXT NOT NULL, time INTEGER NOT NULL, text TEXT NOT NULL)",
-    "CREATE TABLE calendar (week INTEGER NOT NULL)",
-    "INSERT INTO calendar VALUES (0)",
-    "PRAGMA user_version = 1",
+/// The schema, one step for each version. A new database takes every step; one of an older version takes those after
+/// its version, in one transaction.
+constexpr std::initializer_list<const char*> kSchemaSteps[] = {
+    {
+        R"(CREATE TABLE accounts (
+               username      TEXT PRIMARY KEY,
+               password_hash TEXT,
+               token_hash    TEXT UNIQUE,
+               state         TEXT NOT NULL,
+               nickname      TEXT NOT NULL,
+               last_login    INTEGER NOT NULL,
+               week_score    INTEGER NOT NULL))",
+        "CREATE TABLE feedback (username TEXT NOT NULL, time INTEGER NOT NULL, text TEXT NOT NULL)",
+        "CREATE TABLE calendar (week INTEGER NOT NULL)",
+        "INSERT INTO calendar VALUES (0)",
+    },
+    {
+        // Where and when a player's login made the account; empty for one that a tool made.
+        "ALTER TABLE accounts ADD COLUMN made_from TEXT",
+        "ALTER TABLE accounts ADD COLUMN made_at INTEGER",
+        "CREATE INDEX accounts_by_origin ON accounts (made_from, made_at)",
+        R"(CREATE TABLE entrances (
+               username TEXT NOT NULL,
+               address  TEXT NOT NULL,
+               time     INTEGER NOT NULL,
+               PRIMARY KEY (username, address)))",
+    },
 };
+constexpr int kSchemaVersion = std::size(kSchemaSteps);
 
 }  // namespace
 
 AccountStore::AccountStore(const std::filesystem::path& file) : m_database(file) {
-    if (m_database.number("SELECT count(*) FROM sqlite_schema") == 0) createSchema();
-    if (const int version = m_database.number("PRAGMA user_version"); version != kSchemaVersion) {
-        m_database.fail("its schema has version " + std::to_string(version) + ", and this server reads version " +
-                        std::to_string(kSchemaVersion));
-    }
+    upgradeSchema();
     m_database.execute("PRAGMA journal_mode = WAL");
     m_database.execute("PRAGMA synchronous = FULL");
 }
 
-void AccountStore::createSchema() {
+void AccountStore::upgradeSchema() {
+    const int version = m_database.number("PRAGMA user_version");
+    if (version > kSchemaVersion) {
+        m_database.fail("its schema has version " + std::to_string(version) + ", and this server reads version " +
+                        std::to_string(kSchemaVersion) + " at most");
+    }
+    if (version == kSchemaVersion) return;
     Transaction transaction = begin();
-    for (const char* sql : kSchema) m_database.execute(sql);
+    for (const auto& step : std::span(kSchemaSteps).subspan(version)) {
+        for (const char* sql : step) m_database.execute(sql);
+    }
+    m_database.execute(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
     transaction.commit();
 }
 
@@ -112,6 +132,28 @@ void AccountStore::setWeek(int week) {
 
 void AccountStore::addFeedback(const std::string& username, Time time, const std::string& text) {
     m_database.execute("INSERT INTO feedback VALUES (?, ?, ?)", {username, time, text});
+}
+
+void AccountStore::setOrigin(const std::string& username, const std::string& address, Time time) {
+    m_database.execute("UPDATE accounts SET made_from = ?, made_at = ? WHERE username = ?", {address, time, username});
+}
+
+int AccountStore::accountsMadeFrom(const std::string& address, Time since) {
+    return m_database.number("SELECT count(*) FROM accounts WHERE made_from = ? AND made_at >= ?", {address, since});
+}
+
+bool AccountStore::hasEntered(const std::string& username, const std::string& address) {
+    return m_database.number("SELECT count(*) FROM entrances WHERE username = ? AND address = ?", {username, address}) >
+           0;
+}
+
+void AccountStore::addEntrance(const std::string& username, const std::string& address, Time time, int kept) {
+    // Replacing gives the row a new rowid, so the rowids of an account's rows are in the order of their entrances.
+    m_database.execute("INSERT OR REPLACE INTO entrances (username, address, time) VALUES (?, ?, ?)",
+                       {username, address, time});
+    m_database.execute(R"(DELETE FROM entrances WHERE username = ?1 AND rowid NOT IN
+                              (SELECT rowid FROM entrances WHERE username = ?1 ORDER BY rowid DESC LIMIT ?2))",
+                       {username, kept});
 }
 
 std::vector<std::string> AccountStore::firstColumn(const char* sql, Database::Values values) {

@@ -7,7 +7,9 @@
 #include <thread>
 
 #include "MyItems_Ack.pb.h"
+#include "server/store/AccountJson.h"
 #include "server/store/Database.h"
+#include "server/store/Secrets.h"
 #include "tests/server/ServerTest.h"
 
 namespace server::test {
@@ -113,6 +115,42 @@ TEST(ServerProgram, ATakenPortOrABadDatabaseIsOneLineAndAFailure) {
     EXPECT_EQ(std::filesystem::status(folder / "first.db").permissions(), perms::owner_read | perms::owner_write);
     EXPECT_THAT(contentsOf(folder / "letter.txt"), ::testing::StartsWith("These words"));
     EXPECT_EQ(running.end(SIGINT), 0);
+}
+
+/// A database as the server of the first schema version wrote it.
+void writeFirstVersion(const std::filesystem::path& file, const Account& account) {
+    Database database(file);
+    const char* schema[] = {
+        R"(CREATE TABLE accounts (username TEXT PRIMARY KEY, password_hash TEXT, token_hash TEXT UNIQUE,
+               state TEXT NOT NULL, nickname TEXT NOT NULL, last_login INTEGER NOT NULL, week_score INTEGER NOT NULL))",
+        "CREATE TABLE feedback (username TEXT NOT NULL, time INTEGER NOT NULL, text TEXT NOT NULL)",
+        "CREATE TABLE calendar (week INTEGER NOT NULL)",
+        "INSERT INTO calendar VALUES (0)",
+        "PRAGMA user_version = 1",
+    };
+    for (const char* sql : schema) database.execute(sql);
+    database.execute(R"(INSERT INTO accounts (username, password_hash, state, nickname, last_login, week_score)
+                        VALUES (?, ?, ?, ?, 0, 0))",
+                     {account.username, secrets::hashPassword(kPassword, true), toJson(account), account.nickname});
+}
+
+TEST(ServerStore, ADatabaseOfAnOlderSchemaIsUpgradedAndItsAccountsStillLogIn) {
+    const TemporaryFolder folder;
+    const auto file = folder / "old.db";
+    Account veteran;
+    veteran.username = "veteran";
+    veteran.nickname = "Vet";
+    veteran.coin = 1234;
+    writeFirstVersion(file, veteran);
+
+    for (int start = 0; start < 2; ++start) {
+        GameServer server({.databaseFile = file, .cheapPasswordHashes = true});
+        Client client(server.port());
+        EXPECT_EQ(client.logIn("veteran").coin(), 1234) << "start " << start;
+        client.from = "127.0.0.2";
+        EXPECT_EQ(client.logIn("newcomer").coin(), Account().coin) << "a new account, with the new columns";
+    }
+    EXPECT_EQ(Database(file).number("PRAGMA user_version"), 2);
 }
 
 TEST(ServerTables, AFaultIsReportedWithItsPlace) {
