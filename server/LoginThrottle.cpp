@@ -31,24 +31,28 @@ LoginThrottle::Try LoginThrottle::admit(const std::string& username, const std::
     Time wait = m_addresses.closedFor(address, now);
     if (!hasEntered) wait = std::max(wait, m_accounts.closedFor(username, now));
     if (wait > 0) throw Refusal("Too many wrong passwords: try again in " + std::to_string(wait) + " s");
-    m_addresses.strike(address, now);
+    const bool countsForAddress = m_addresses.hasStrikes(address, now);
+    if (countsForAddress) m_addresses.strike(address, now);
     if (!hasEntered) m_accounts.strike(username, now);
-    return Try(*this, username, address, !hasEntered, now);
+    return Try(*this, {username, address, now, countsForAddress, !hasEntered});
 }
 
-LoginThrottle::Try::Try(LoginThrottle& throttle, std::string username, std::string address, bool countsForAccount,
-                        Time now)
-    : m_throttle(throttle),
-      m_username(std::move(username)),
-      m_address(std::move(address)),
-      m_countsForAccount(countsForAccount),
-      m_now(now) {}
+void LoginThrottle::Try::failed() {
+    const std::lock_guard lock(m_throttle.m_mutex);
+    if (!m_login.countedForAddress) m_throttle.m_addresses.strike(m_login.address, m_login.now);
+    m_failed = true;
+}
 
 LoginThrottle::Try::~Try() {
     if (m_failed) return;
     const std::lock_guard lock(m_throttle.m_mutex);
-    m_throttle.m_addresses.takeBack(m_address, m_now);
-    if (m_countsForAccount) m_throttle.m_accounts.takeBack(m_username, m_now);
+    if (m_login.countedForAddress) m_throttle.m_addresses.takeBack(m_login.address, m_login.now);
+    if (m_login.countedForAccount) m_throttle.m_accounts.takeBack(m_login.username, m_login.now);
+}
+
+bool LoginThrottle::Tally::hasStrikes(const std::string& key, Time now) const {
+    const auto found = m_strikes.find(key);
+    return found != m_strikes.end() && !isForgotten(found->second.last, now);
 }
 
 Time LoginThrottle::Tally::closedFor(const std::string& key, Time now) const {

@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include "server/model/Calendar.h"
 
@@ -17,27 +18,35 @@ namespace server {
 /// memory, and a quiet quarter of an hour or a restart forgets them. Any thread may call it.
 class LoginThrottle {
 public:
-    /// A login that was let through. It counts as a wrong password from the moment it is let through, so that of the
-    /// guessers who arrive together while an account is open only the first is checked; the count is taken back when
-    /// it ends without a wrong password.
+    /// A login that was let through. For the account it counts as a wrong password from the moment it is let through,
+    /// so that of the guessers who arrive together while the account is open only the first is checked; the count is
+    /// taken back when the login ends without a wrong password. So it does for an address that has had wrong passwords
+    /// of late, while an honest address's logins side by side do not close it.
     class Try {
     public:
-        Try(const Try&) = delete;
-        Try& operator=(const Try&) = delete;
+        Try(Try&& other) noexcept
+            : m_throttle(other.m_throttle),
+              m_login(std::move(other.m_login)),
+              m_failed(std::exchange(other.m_failed, true)) {}
+        Try& operator=(Try&&) = delete;
         ~Try();
 
-        /// Keeps the count: the password was wrong.
-        void failed() { m_failed = true; }
+        /// The password was wrong: the counts stay.
+        void failed();
 
     private:
         friend class LoginThrottle;
-        Try(LoginThrottle& throttle, std::string username, std::string address, bool countsForAccount, Time now);
+        struct Login {
+            std::string username;
+            std::string address;
+            Time now;
+            bool countedForAddress;
+            bool countedForAccount;
+        };
+        Try(LoginThrottle& throttle, Login login) : m_throttle(throttle), m_login(std::move(login)) {}
 
         LoginThrottle& m_throttle;
-        const std::string m_username;
-        const std::string m_address;
-        const bool m_countsForAccount;
-        const Time m_now;
+        Login m_login;
         bool m_failed = false;
     };
 
@@ -52,6 +61,7 @@ private:
         Time closedFor(const std::string& key, Time now) const;
         void strike(const std::string& key, Time now);
         void takeBack(const std::string& key, Time now);
+        bool hasStrikes(const std::string& key, Time now) const;
 
     private:
         struct Strikes {

@@ -5,6 +5,7 @@
 #include "BuildSettings.h"
 #include "MyItems_Ack.pb.h"
 #include "PlayerExit_Ack.pb.h"
+#include "server/LoginThrottle.h"
 #include "server/PvpDesk.h"
 #include "server/rules/World.h"
 #include "server/store/Secrets.h"
@@ -244,6 +245,30 @@ TEST_F(Logins, OfTheGuessersWhoArriveTogetherAtAnOpenMomentOnlyTheFirstIsChecked
     gate.opened.release();
     first.join();
     for (const std::string& refusal : others) EXPECT_THAT(refusal, ::testing::StartsWith("Too many wrong passwords"));
+}
+
+constexpr Time kMoment = 1'000'000;
+
+/// How many of the logins from one address, all let through before any ends, are refused.
+int refusedSideBySide(LoginThrottle& throttle, const std::string& address, int logins) {
+    std::vector<LoginThrottle::Try> open;
+    int refused = 0;
+    for (int i = 0; i < logins; ++i) {
+        try {
+            open.push_back(throttle.admit("player" + std::to_string(i), address, true, kMoment));
+        } catch (const Refusal&) {
+            ++refused;
+        }
+    }
+    return refused;
+}
+
+TEST(LoginThrottleTries, LoginsSideBySideCloseOnlyAnAddressThatHasGuessedWrong) {
+    LoginThrottle throttle;
+    EXPECT_EQ(refusedSideBySide(throttle, "127.0.0.1", 8), 0) << "a family's devices at once";
+    EXPECT_EQ(refusedSideBySide(throttle, "127.0.0.1", 8), 0) << "their counts were taken back";
+    throttle.admit("player0", "127.0.0.2", true, kMoment).failed();
+    EXPECT_EQ(refusedSideBySide(throttle, "127.0.0.2", 8), 4) << "the fifth wrong password would close it";
 }
 
 }  // namespace
