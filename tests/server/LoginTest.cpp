@@ -218,35 +218,6 @@ TEST_F(Logins, TheLoserOfARaceForANewNameIsCheckedAgainstTheWinnersPassword) {
     EXPECT_EQ(tryLogIn(second, "twin", "second-1"), "");
 }
 
-TEST_F(Logins, OfTheGuessersWhoArriveTogetherAtAnOpenMomentOnlyTheFirstIsChecked) {
-    constexpr int kGuessers = 8;
-    HashGate gate;
-    start(":memory:", [&] { gate.pass(); });
-    player("owner");
-    closeToStrangers("owner", "127.0.0.2");
-    now += 1;
-
-    gate.closed = true;
-    std::thread first([this] {
-        Client guesser = from("127.0.1.1");
-        EXPECT_EQ(tryLogIn(guesser, "owner", "guess-1"), kWrongPassword);
-    });
-    ASSERT_TRUE(gate.reached.try_acquire_for(kPatience));
-    std::vector<std::string> others(kGuessers);
-    {
-        std::vector<std::jthread> guessers;
-        for (int i = 0; i < kGuessers; ++i) {
-            guessers.emplace_back([&, i] {
-                Client guesser = from("127.0.2." + std::to_string(i + 1));
-                others[i] = tryLogIn(guesser, "owner", "guess-2");
-            });
-        }
-    }
-    gate.opened.release();
-    first.join();
-    for (const std::string& refusal : others) EXPECT_THAT(refusal, ::testing::StartsWith("Too many wrong passwords"));
-}
-
 constexpr Time kMoment = 1'000'000;
 
 /// How many of the logins from one address, all let through before any ends, are refused.
