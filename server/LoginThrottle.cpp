@@ -13,7 +13,6 @@ constexpr Time kLongestWait = 60;
 /// Enough doublings of the first wait to reach the longest.
 constexpr int kMostDoublings = 6;
 constexpr Time kForgetAfter = 15 * 60;
-constexpr std::size_t kAddressesKept = 4;
 
 Time waitAfter(int failures) {
     if (failures < kFailuresBeforeWaiting) return 0;
@@ -26,31 +25,34 @@ bool isForgotten(Time last, Time now) {
 
 }  // namespace
 
-void LoginThrottle::admit(const std::string& username, const std::string& address, Time now) {
+LoginThrottle::Try LoginThrottle::admit(const std::string& username, const std::string& address, bool hasEntered,
+                                        Time now) {
     const std::lock_guard lock(m_mutex);
     Time wait = m_addresses.closedFor(address, now);
-    if (!hasEntered(username, address)) wait = std::max(wait, m_accounts.closedFor(username, now));
+    if (!hasEntered) wait = std::max(wait, m_accounts.closedFor(username, now));
     if (wait > 0) throw Refusal("Too many wrong passwords: try again in " + std::to_string(wait) + " s");
+    const bool countsForAddress = m_addresses.hasStrikes(address, now);
+    if (countsForAddress) m_addresses.strike(address, now);
+    if (!hasEntered) m_accounts.strike(username, now);
+    return Try(*this, {username, address, now, countsForAddress, !hasEntered});
 }
 
-void LoginThrottle::failed(const std::string& username, const std::string& address, Time now) {
-    const std::lock_guard lock(m_mutex);
-    m_addresses.strike(address, now);
-    if (!hasEntered(username, address)) m_accounts.strike(username, now);
+void LoginThrottle::Try::failed() {
+    const std::lock_guard lock(m_throttle.m_mutex);
+    if (!m_login.countedForAddress) m_throttle.m_addresses.strike(m_login.address, m_login.now);
+    m_failed = true;
 }
 
-void LoginThrottle::succeeded(const std::string& username, const std::string& address) {
-    const std::lock_guard lock(m_mutex);
-    m_accounts.forget(username);
-    std::deque<std::string>& entrances = m_entrances[username];
-    std::erase(entrances, address);
-    entrances.push_back(address);
-    if (entrances.size() > kAddressesKept) entrances.pop_front();
+LoginThrottle::Try::~Try() {
+    if (m_failed) return;
+    const std::lock_guard lock(m_throttle.m_mutex);
+    if (m_login.countedForAddress) m_throttle.m_addresses.takeBack(m_login.address, m_login.now);
+    if (m_login.countedForAccount) m_throttle.m_accounts.takeBack(m_login.username, m_login.now);
 }
 
-bool LoginThrottle::hasEntered(const std::string& username, const std::string& address) const {
-    const auto entrances = m_entrances.find(username);
-    return entrances != m_entrances.end() && std::ranges::count(entrances->second, address) > 0;
+bool LoginThrottle::Tally::hasStrikes(const std::string& key, Time now) const {
+    const auto found = m_strikes.find(key);
+    return found != m_strikes.end() && !isForgotten(found->second.last, now);
 }
 
 Time LoginThrottle::Tally::closedFor(const std::string& key, Time now) const {
@@ -62,12 +64,19 @@ Time LoginThrottle::Tally::closedFor(const std::string& key, Time now) const {
 void LoginThrottle::Tally::strike(const std::string& key, Time now) {
     Strikes& strikes = m_strikes[key];
     if (isForgotten(strikes.last, now)) strikes.count = 0;
-    strikes.count = std::min(strikes.count + 1, kFailuresBeforeWaiting + kMostDoublings);
+    ++strikes.count;
     strikes.last = now;
     if (m_strikes.size() >= m_sweepAt) {
         std::erase_if(m_strikes, [now](const auto& entry) { return isForgotten(entry.second.last, now); });
         m_sweepAt = std::max(kFirstSweep, 2 * m_strikes.size());
     }
+}
+
+/// Leaves the time of the latest strike, which may be a guesser's. A key without strikes takes no memory.
+void LoginThrottle::Tally::takeBack(const std::string& key, Time now) {
+    const auto found = m_strikes.find(key);
+    if (found == m_strikes.end() || isForgotten(found->second.last, now)) return;
+    if (--found->second.count <= 0) m_strikes.erase(found);
 }
 
 }  // namespace server

@@ -11,6 +11,7 @@
 #include "server/rules/Friends.h"
 #include "server/rules/Login.h"
 #include "server/rules/Mail.h"
+#include "server/rules/NewAccounts.h"
 #include "server/rules/Races.h"
 #include "server/rules/Ranks.h"
 #include "server/rules/Router.h"
@@ -109,16 +110,15 @@ auto Service::hashing(Hash hash) {
 /// matched the account as it still is.
 std::string Service::logIn(std::string_view body, const std::string& peer) {
     const Credentials credentials = readCredentials(body);
-    m_state->throttle.admit(credentials.username, peer, m_state->clock());
+    LoginThrottle::Try attempt = admit(credentials, peer);
     for (int checks = 1;; ++checks) {
-        const PasswordCheck check = passwordCheck(credentials, peer);
+        const PasswordCheck check = passwordCheck(credentials, peer, attempt);
         try {
             std::string reply;
             transact([&](World& world) {
                 world.checkedPassword = &check;
                 reply = m_state->router.answer(world, kLoginKey, body, peer);
             });
-            m_state->throttle.succeeded(credentials.username, peer);
             return reply;
         } catch (const PasswordCheck::Outdated&) {
             if (checks == kMostPasswordChecks) throw;
@@ -126,13 +126,27 @@ std::string Service::logIn(std::string_view body, const std::string& peer) {
     }
 }
 
-PasswordCheck Service::passwordCheck(const Credentials& credentials, const std::string& peer) {
+/// Both refusals come before the slow hash, so that a flood of them costs no hashing.
+LoginThrottle::Try Service::admit(const Credentials& credentials, const std::string& peer) {
+    bool entered = false;
+    transact([&](World& world) {
+        if (!world.store.passwordHash(credentials.username)) requireRoomForNewAccount(world.store, peer, world.now);
+        entered = world.store.hasEntered(credentials.username, peer);
+    });
+    return m_state->throttle.admit(credentials.username, peer, entered, m_state->clock());
+}
+
+PasswordCheck Service::passwordCheck(const Credentials& credentials, const std::string& peer,
+                                     LoginThrottle::Try& attempt) {
     std::optional<std::string> storedHash;
     transact([&](World& world) { storedHash = world.store.passwordHash(credentials.username); });
     try {
-        return hashing([&] { return checkPassword(credentials, storedHash, m_state->cheapPasswordHashes); });
+        PasswordCheck check =
+            hashing([&] { return checkPassword(credentials, storedHash, m_state->cheapPasswordHashes); });
+        check.address = peer;
+        return check;
     } catch (const WrongPassword&) {
-        m_state->throttle.failed(credentials.username, peer, m_state->clock());
+        attempt.failed();
         throw;
     }
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "server/LoginThrottle.h"
 #include "server/Options.h"
 #include "server/model/Account.h"
 
@@ -49,8 +50,10 @@ private:
     struct State;
 
     std::string logIn(std::string_view body, const std::string& peer);
+    /// Refuses a login to a closed account or from a closed address, and a new account beyond the address's bound.
+    LoginThrottle::Try admit(const Credentials& credentials, const std::string& peer);
     /// Reads the account's password hash, and checks the login's password against it outside the lock.
-    PasswordCheck passwordCheck(const Credentials& credentials, const std::string& peer);
+    PasswordCheck passwordCheck(const Credentials& credentials, const std::string& peer, LoginThrottle::Try& attempt);
     /// Runs a slow password hash, when there is room for another.
     template <class Hash>
     auto hashing(Hash hash);

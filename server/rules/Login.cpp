@@ -9,6 +9,7 @@
 #include "server/model/NumberList.h"
 #include "server/rules/ComputerPlayers.h"
 #include "server/rules/Mail.h"
+#include "server/rules/NewAccounts.h"
 #include "server/rules/Ranks.h"
 #include "server/rules/Router.h"
 #include "server/rules/Tutorial.h"
@@ -23,6 +24,8 @@ constexpr Range kUsernameLength{3, 20};
 constexpr Range kPasswordLength{6, 15};
 constexpr Reward kWelcomeGift{asset::kDiamond, 20};
 constexpr Reward kDailyGifts[] = {{asset::kDiamond, 5}, {asset::kPower, 5}};
+/// The latest addresses that have entered an account, which its closing spares (LoginThrottle).
+constexpr int kEntrancesKept = 4;
 
 bool isNameCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '@' ||
@@ -86,15 +89,24 @@ void checkNewAccount(const Credentials& credentials) {
     require(credentials.password != settings::kDefaultPassword, "A new account needs a password of your own");
 }
 
+/// A new account, within the bound of its address; those that tools make are not bounded.
+Account& registerFromLogin(World& world, const PasswordCheck& check) {
+    requireRoomForNewAccount(world.store, check.address, world.now);
+    Account& account = registerAccount(world, check);
+    world.store.setOrigin(check.username, check.address, world.now);
+    return account;
+}
+
 /// The account that the login's password check lets in, made when it is new.
 Account& admit(World& world, const std::string& username) {
     const PasswordCheck* check = world.checkedPassword;
     if (!check || check->username != username) throw std::logic_error("a login without its password check");
     if (world.store.passwordHash(username) != check->storedHash) throw PasswordCheck::Outdated();
     Account* known = world.find(username);
-    if (!known) return registerAccount(world, *check);
-    if (!check->newHash.empty()) world.store.setPasswordHash(username, check->newHash);
-    return *known;
+    if (known && !check->newHash.empty()) world.store.setPasswordHash(username, check->newHash);
+    Account& me = known ? *known : registerFromLogin(world, *check);
+    world.store.addEntrance(username, check->address, world.now, kEntrancesKept);
+    return me;
 }
 
 Account& userLogin(World& world, const UserLogin_Req& req, UserLogin_Ack& ack) {

@@ -33,6 +33,8 @@ struct PasswordCheck {
     /// The hash of a new account's password, or of an old one's that was hashed with another effort; empty when the
     /// stored hash stays.
     std::string newHash;
+    /// The address that the login came from.
+    std::string address;
 };
 
 class WrongPassword : public Refusal {

@@ -1,6 +1,6 @@
 #include "server/store/AccountStore.h"
 
-#include <iterator>
+#include <span>
 
 #include "server/store/AccountJson.h"
 #include "server/store/Secrets.h"
@@ -8,11 +8,9 @@
 namespace server {
 namespace {
 
-using Step = std::vector<const char*>;
-
 /// The schema's history: the step at index N brings a database from version N to N + 1, so a new database takes them
-/// all. A step is only ever appended.
-const std::vector<Step> kSteps = {
+/// all, and one of an older version takes those after its version, in one transaction. A step is only ever appended.
+constexpr std::initializer_list<const char*> kSchemaSteps[] = {
     {
         R"(CREATE TABLE accounts (
                username      TEXT PRIMARY KEY,
@@ -42,9 +40,19 @@ const std::vector<Step> kSteps = {
         "CREATE INDEX accounts_with_scores ON accounts (username) WHERE week_score > 0 OR last_week_score > 0",
         "CREATE INDEX accounts_racing ON accounts (username) WHERE racing",
     },
+    {
+        // Where and when a player's login made the account; empty for one that a tool made.
+        "ALTER TABLE accounts ADD COLUMN made_from TEXT",
+        "ALTER TABLE accounts ADD COLUMN made_at INTEGER",
+        "CREATE INDEX accounts_by_origin ON accounts (made_from, made_at)",
+        R"(CREATE TABLE entrances (
+               username TEXT NOT NULL,
+               address  TEXT NOT NULL,
+               time     INTEGER NOT NULL,
+               PRIMARY KEY (username, address)))",
+    },
 };
-
-const int kSchemaVersion = static_cast<int>(kSteps.size());
+constexpr int kSchemaVersion = std::size(kSchemaSteps);
 
 }  // namespace
 
@@ -56,16 +64,16 @@ AccountStore::AccountStore(const std::filesystem::path& file) : m_database(file)
 
 /// A database that is not empty and has no version is not one of ours, and one of a later version is a later server's.
 void AccountStore::upgradeSchema() {
-    Transaction transaction = begin();
     const int version = m_database.number("PRAGMA user_version");
     const bool empty = m_database.number("SELECT count(*) FROM sqlite_schema") == 0;
     if (version > kSchemaVersion || (version == 0 && !empty)) {
         m_database.fail("its schema has version " + std::to_string(version) + ", and this server reads version " +
-                        std::to_string(kSchemaVersion));
+                        std::to_string(kSchemaVersion) + " at most");
     }
     if (version == kSchemaVersion) return;
-    for (auto step = kSteps.begin() + version; step != kSteps.end(); ++step) {
-        for (const char* sql : *step) m_database.execute(sql);
+    Transaction transaction = begin();
+    for (const auto& step : std::span(kSchemaSteps).subspan(version)) {
+        for (const char* sql : step) m_database.execute(sql);
     }
     m_database.execute(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
     transaction.commit();
@@ -160,6 +168,28 @@ void AccountStore::setWeek(int week) {
 
 void AccountStore::addFeedback(const std::string& username, Time time, const std::string& text) {
     m_database.execute("INSERT INTO feedback VALUES (?, ?, ?)", {username, time, text});
+}
+
+void AccountStore::setOrigin(const std::string& username, const std::string& address, Time time) {
+    m_database.execute("UPDATE accounts SET made_from = ?, made_at = ? WHERE username = ?", {address, time, username});
+}
+
+int AccountStore::accountsMadeFrom(const std::string& address, Time since) {
+    return m_database.number("SELECT count(*) FROM accounts WHERE made_from = ? AND made_at >= ?", {address, since});
+}
+
+bool AccountStore::hasEntered(const std::string& username, const std::string& address) {
+    return m_database.number("SELECT count(*) FROM entrances WHERE username = ? AND address = ?", {username, address}) >
+           0;
+}
+
+void AccountStore::addEntrance(const std::string& username, const std::string& address, Time time, int kept) {
+    // Replacing gives the row a new rowid, so the rowids of an account's rows are in the order of their entrances.
+    m_database.execute("INSERT OR REPLACE INTO entrances (username, address, time) VALUES (?, ?, ?)",
+                       {username, address, time});
+    m_database.execute(R"(DELETE FROM entrances WHERE username = ?1 AND rowid NOT IN
+                              (SELECT rowid FROM entrances WHERE username = ?1 ORDER BY rowid DESC LIMIT ?2))",
+                       {username, kept});
 }
 
 std::vector<std::string> AccountStore::firstColumn(const char* sql, Database::Values values) {

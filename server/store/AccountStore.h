@@ -62,6 +62,16 @@ public:
 
     void addFeedback(const std::string& username, Time time, const std::string& text);
 
+    /// Records the address whose login made the account.
+    void setOrigin(const std::string& username, const std::string& address, Time time);
+    /// The accounts that logins from the address have made since the time.
+    int accountsMadeFrom(const std::string& address, Time since);
+
+    /// Whether the address is among the latest that have entered the account.
+    bool hasEntered(const std::string& username, const std::string& address);
+    /// Adds the address to those that have entered the account, and keeps only the latest `kept`.
+    void addEntrance(const std::string& username, const std::string& address, Time time, int kept);
+
     Work work() const {
         Work work = m_work;
         work.statements = m_database.work();
@@ -69,6 +79,7 @@ public:
     }
 
 private:
+    /// Creates the schema, or brings an older one up to this server's version.
     void upgradeSchema();
     std::vector<std::string> firstColumn(const char* sql, Database::Values values = {});
     std::vector<Standing> standings(const char* sql, Database::Values values);

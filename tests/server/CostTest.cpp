@@ -122,7 +122,11 @@ TEST_F(Crowded, AWeekTurnAndAStartWalkOnlyTheAccountsThatNeedIt) {
 TEST_F(Crowded, ANewAccountLeavesTheCoachAsItWas) {
     const auto coach = [&] { return toJson(service().account(kCoachName)); };
     const std::string before = coach();
-    for (int i = 0; i < 10; ++i) Client(server->port()).logIn("newcomer" + std::to_string(i));
+    for (int i = 0; i < 10; ++i) {
+        Client newcomer(server->port());
+        newcomer.from = "127.0.3." + std::to_string(i + 1);
+        newcomer.logIn("newcomer" + std::to_string(i));
+    }
     EXPECT_EQ(coach(), before);
     EXPECT_TRUE(service().account("newcomer0").friends.contains(kCoachName));
 }
@@ -160,6 +164,10 @@ TEST_F(Cost, ADatabaseOfTheFirstVersionIsUpgradedAndItsPlayersLogIn) {
     EXPECT_TRUE(service().account(kCoachName).friends.empty()) << "a computer player's list of friends is emptied";
     EXPECT_TRUE(service().account("ann").friends.contains(kCoachName));
     EXPECT_FALSE(service().account("ann").race) << "the race under way at the upgrade is cancelled";
+    Client newcomer(server->port());
+    newcomer.from = "127.0.0.2";
+    EXPECT_EQ(newcomer.logIn("newcomer").coin(), Account().coin) << "a new account, with the new columns";
+    EXPECT_EQ(Database(folder / "old.db").number("PRAGMA user_version"), 3) << "the latest version";
 
     now += kWeek;
     EXPECT_EQ(service().account("ann").lastWeekScore, 0) << "her score of last week is closed with the week";

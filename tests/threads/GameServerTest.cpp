@@ -4,10 +4,12 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <semaphore>
 #include <thread>
 
 #include "BuyItem_Ack.pb.h"
 #include "BuyItem_Req.pb.h"
+#include "PlayerExit_Ack.pb.h"
 #include "UserLogin_Ack.pb.h"
 #include "UserLogin_Req.pb.h"
 #include "server/model/Tables.h"
@@ -86,6 +88,44 @@ TEST(GameServerThreads, LoginsSideBySideMakeOneAccountAndTurnEveryGuessAway) {
     EXPECT_EQ(admitted, kThreads * kTriesEach) << "every first login under the new name, and each after it";
     EXPECT_EQ(guessed, kThreads * kTriesEach);
     EXPECT_EQ(gameServer.service().account("newcomer").loginCount, kThreads * kTriesEach);
+}
+
+TEST(GameServerThreads, OfTheGuessersWhoArriveTogetherWhenAnAccountOpensOnlyTheFirstIsChecked) {
+    constexpr int kGuessers = 8;
+    constexpr auto kPatience = std::chrono::seconds(5);
+    const std::string wrong = "Wrong password for that name";
+    std::atomic<std::int64_t> now = 1'000'000;
+    std::atomic<bool> holding = false;
+    std::binary_semaphore reached{0}, opened{0};
+    const auto holdTheFirst = [&] {
+        if (!holding.exchange(false)) return;
+        reached.release();
+        EXPECT_TRUE(opened.try_acquire_for(kPatience));
+    };
+    server::GameServer gameServer(
+        {.clock = [&] { return now.load(); }, .cheapPasswordHashes = true, .beforeHashing = holdTheFirst});
+    gameServer.service().createAccount("owner", "secret-1");
+    const auto guess = [&](const std::string& from) {
+        protodoc::UserLogin_Req login;
+        login.set_username("owner");
+        login.set_password("guess-1");
+        return post<protodoc::PlayerExit_Ack>(gameServer.port(), "UserLogin", login, from).msginfo();
+    };
+    for (int i = 0; i < 5; ++i) ASSERT_EQ(guess("127.0.0.2"), wrong);
+    now += 1;  // The account's first closing has run out.
+
+    holding = true;
+    std::jthread first([&] { EXPECT_EQ(guess("127.0.1.1"), wrong); });
+    ASSERT_TRUE(reached.try_acquire_for(kPatience));
+    std::vector<std::string> others(kGuessers);
+    {
+        std::vector<std::jthread> guessers;
+        for (int i = 0; i < kGuessers; ++i) {
+            guessers.emplace_back([&, i] { others[i] = guess("127.0.2." + std::to_string(i + 1)); });
+        }
+    }
+    opened.release();
+    for (const std::string& refusal : others) EXPECT_TRUE(refusal.starts_with("Too many wrong passwords")) << refusal;
 }
 
 }  // namespace

@@ -27,6 +27,10 @@ Figures measureAccountCost();
 Figures measureManyAccounts();
 /// The names of those figures for one number of accounts.
 std::vector<std::string> accountMeasureNames(int accounts);
+/// One address making accounts as fast as it can, each sending its feedback, beside a player.
+Figures measureSignUpFlood();
+/// An owner logging in, from a known address and from a new one, while a stranger guesses from many.
+Figures measureOwnerUnderGuessing();
 /// Only draws the title's first frame; it is timed from outside.
 void startToTitle();
 

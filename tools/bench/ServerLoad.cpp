@@ -1,7 +1,9 @@
 // Measures of the game server over loopback, with full-strength password hashes and a database on disk: many players
-// logging in at once, and strangers guessing passwords beside a player and the referee of races.
+// logging in at once, strangers guessing passwords beside a player and the referee of races, one address making
+// accounts as fast as it can, and an owner logging in while a stranger guesses its password.
 
 #include <atomic>
+#include <filesystem>
 #include <latch>
 #include <random>
 #include <thread>
@@ -9,11 +11,13 @@
 
 #include "BuyItem_Ack.pb.h"
 #include "BuyItem_Req.pb.h"
+#include "Feedback_Req.pb.h"
 #include "MyItems_Req.pb.h"
 #include "UserLogin_Ack.pb.h"
 #include "UserLogin_Req.pb.h"
 #include "server/GameServer.h"
 #include "server/PvpDesk.h"
+#include "server/rules/NewAccounts.h"
 #include "server/rules/Tutorial.h"
 #include "tools/bench/Http.h"
 #include "tools/bench/Measures.h"
@@ -71,6 +75,13 @@ public:
         return post(m_port, m_from, "MyItems", req);
     }
 
+    Reply sendFeedback(const std::string& text) {
+        protodoc::Feedback_Req req;
+        req.set_token(m_token);
+        req.set_contents(text);
+        return post(m_port, m_from, "Feedback", req);
+    }
+
     const std::string& username() const { return m_username; }
 
 private:
@@ -79,6 +90,15 @@ private:
     std::string m_from;
     std::string m_token;
 };
+
+/// An account past the tutorial, with coins to spend.
+void prepareAccount(server::Service& service, const std::string& username) {
+    service.createAccount(username, kPassword, [&](server::Account& account) {
+        account.nickname = username;
+        account.guideId = server::kTutorialOver;
+        account.coin = kFortune;
+    });
+}
 
 /// A file database, and passwords hashed as in earnest.
 class Bench {
@@ -92,11 +112,7 @@ public:
         for (int i = 0; i < kPreparingThreads; ++i) {
             threads.emplace_back([&] {
                 for (size_t n = next++; n < usernames.size(); n = next++) {
-                    service().createAccount(usernames[n], kPassword, [&](server::Account& account) {
-                        account.nickname = usernames[n];
-                        account.guideId = server::kTutorialOver;
-                        account.coin = kFortune;
-                    });
+                    prepareAccount(service(), usernames[n]);
                 }
             });
         }
@@ -199,10 +215,10 @@ void guessUntil(Clock::time_point end, Player& guesser, Guesses& tally) {
 
 /// Runs `work` again after each pause until `end`.
 template <typename Work>
-void everyPauseUntil(Clock::time_point end, Work work) {
+void everyPauseUntil(Clock::time_point end, Work work, Clock::duration pause = kWatchedPause) {
     while (Clock::now() < end) {
         work();
-        std::this_thread::sleep_for(kWatchedPause);
+        std::this_thread::sleep_for(pause);
     }
 }
 
@@ -245,6 +261,130 @@ Figures measureGuessing() {
             {"flood_referee_p50_ms", percentile(feeChecks, 0.5)}, {"flood_referee_max_ms", percentile(feeChecks, 1)},
             {"flood_guesses_checked", guesses.checked},           {"flood_guesses_refused", guesses.refused},
             {"flood_guesses_unanswered", guesses.unanswered}};
+}
+
+namespace {
+
+constexpr auto kSignUpTime = std::chrono::seconds(20);
+constexpr int kSignUpConnections = 16;
+constexpr int kFeedbackForEach = 5;
+constexpr std::size_t kLongestFeedback = 1000;
+constexpr const char* kSignUpAddress = "127.0.3.1";
+constexpr double kBytesPerKilobyte = 1024;
+
+constexpr int kStrangerAddresses = 49;
+constexpr auto kAttackTime = std::chrono::seconds(30);
+constexpr auto kOwnerPause = std::chrono::seconds(1);
+constexpr const char* kOwnerHome = "127.0.4.1";
+constexpr const char* kOwnerElsewhere = "127.0.4.2";
+
+server::Options onFile(const std::string& file) {
+    return {.databaseFile = file, .seed = 1};
+}
+
+/// The database and its journal, which holds what is not yet folded into it.
+double bytesOf(const std::string& file) {
+    const auto size = [](const std::string& path) {
+        return std::filesystem::exists(path) ? static_cast<double>(std::filesystem::file_size(path)) : 0.0;
+    };
+    return size(file) + size(file + "-wal");
+}
+
+/// What the new accounts of the flood heard.
+struct SignUps {
+    std::atomic<int> made = 0, refused = 0, other = 0;
+};
+
+/// Makes one account after another from the flood's address, each sending all the feedback that it may.
+void signUpUntil(Clock::time_point end, int port, std::atomic<int>& next, SignUps& tally) {
+    const std::string feedback(kLongestFeedback, 'x');
+    while (Clock::now() < end) {
+        Player newcomer(port, "flood" + std::to_string(next++), kSignUpAddress);
+        const Reply reply = newcomer.logIn(kPassword);
+        if (reply.text == server::kTooManyNewAccounts) {
+            ++tally.refused;
+        } else if (!reply.succeeded()) {
+            ++tally.other;
+        } else {
+            ++tally.made;
+            for (int i = 0; i < kFeedbackForEach; ++i) newcomer.sendFeedback(feedback);
+        }
+    }
+}
+
+/// The share of the owner's logins that got in, once a second from `address`, beside a stranger guessing from many
+/// addresses, on a server that was restarted since the owner last entered from its home.
+Figures ownerUnderAttack(const std::string& address, const std::string& prefix) {
+    const play::TemporaryFolder folder;
+    const std::string file = folder / "server.db";
+    {
+        server::GameServer before(onFile(file));
+        prepareAccount(before.service(), "owner");
+        if (!Player(before.port(), "owner", kOwnerHome).logIn(kPassword).succeeded()) {
+            throw std::runtime_error("the owner cannot log in");
+        }
+    }
+    server::GameServer game(onFile(file));
+    Guesses guesses;
+    int tries = 0, entered = 0;
+    const Clock::time_point end = Clock::now() + kAttackTime;
+    {
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < kStrangerAddresses; ++i) {
+            threads.emplace_back([&, i] {
+                Player stranger(game.port(), "owner", "127.0.5." + std::to_string(i + 1));
+                guessUntil(end, stranger, guesses);
+            });
+        }
+        threads.emplace_back([&] {
+            Player owner(game.port(), "owner", address);
+            const auto logIn = [&] {
+                ++tries;
+                entered += owner.logIn(kPassword).succeeded();
+            };
+            everyPauseUntil(end, logIn, kOwnerPause);
+        });
+    }
+    const double minutes = std::chrono::duration<double>(kAttackTime).count() / 60;
+    return {{prefix + "entered_share", static_cast<double>(entered) / std::max(tries, 1)},
+            {prefix + "guesses_checked_per_min", guesses.checked / minutes},
+            {prefix + "guesses_refused_per_min", guesses.refused / minutes}};
+}
+
+}  // namespace
+
+Figures measureSignUpFlood() {
+    const play::TemporaryFolder folder;
+    const std::string file = folder / "server.db";
+    prepareAccount(server::GameServer(onFile(file)).service(), "watched");
+    // Closing the server folds its journal into the file, so both readings are of everything kept.
+    const double before = bytesOf(file);
+
+    SignUps signUps;
+    std::vector<double> requests;
+    {
+        const server::GameServer game(onFile(file));
+        Player watched(game.port(), "watched");
+        if (!watched.logIn(kPassword).succeeded()) throw std::runtime_error("the watched player cannot log in");
+        std::atomic<int> next = 0;
+        const Clock::time_point end = Clock::now() + kSignUpTime;
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < kSignUpConnections; ++i) {
+            threads.emplace_back([&] { signUpUntil(end, game.port(), next, signUps); });
+        }
+        threads.emplace_back([&] { everyPauseUntil(end, [&] { requests.push_back(watched.look().ms); }); });
+    }
+    return {{"signup_flood_growth_kb", (bytesOf(file) - before) / kBytesPerKilobyte},
+            {"signup_flood_accounts", signUps.made},
+            {"signup_flood_refused", signUps.refused},
+            {"signup_flood_other_errors", signUps.other},
+            {"signup_flood_other_p50_ms", percentile(requests, 0.5)}};
+}
+
+Figures measureOwnerUnderGuessing() {
+    Figures figures = ownerUnderAttack(kOwnerHome, "owner_home_");
+    figures.merge(ownerUnderAttack(kOwnerElsewhere, "owner_elsewhere_"));
+    return figures;
 }
 
 }  // namespace bench

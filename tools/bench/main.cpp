@@ -77,6 +77,13 @@ const Group kGroups[] = {
      measureGuessing},
     {fewAndManyAccounts(), measureAccountCost},
     {accountMeasureNames(20000), measureManyAccounts},
+    {{"signup_flood_growth_kb", "signup_flood_accounts", "signup_flood_refused", "signup_flood_other_errors",
+      "signup_flood_other_p50_ms"},
+     measureSignUpFlood},
+    {{"owner_home_entered_share", "owner_home_guesses_checked_per_min", "owner_home_guesses_refused_per_min",
+      "owner_elsewhere_entered_share", "owner_elsewhere_guesses_checked_per_min",
+      "owner_elsewhere_guesses_refused_per_min"},
+     measureOwnerUnderGuessing},
 };
 
 }  // namespace
