@@ -198,19 +198,25 @@ void measureFlood(const Crowd& crowd, const Session& asker, const std::string& p
     figures[prefix + "flood_world_per_s"] = answered / std::chrono::duration<double>(kFloodTime).count();
 }
 
-/// What the server's memory grows by when every account has logged in once, for each account.
-double memoryPerLogin(const Crowd& crowd) {
-    const double before = memoryMegabytes("VmRSS");
-    std::atomic<int> next = 0;
-    {
-        std::vector<std::jthread> threads;
-        for (int t = 0; t < kLoginThreads; ++t) {
-            threads.emplace_back([&] {
-                for (int i = next++; i < crowd.accounts(); i = next++) logIn(crowd.port(), addressOf(i), playerName(i));
-            });
-        }
+/// Logs in the accounts from `first` to before `last`, each from an address of its own, on a few threads.
+void logInRange(const Crowd& crowd, int first, int last) {
+    std::atomic<int> next = first;
+    std::vector<std::jthread> threads;
+    for (int t = 0; t < kLoginThreads; ++t) {
+        threads.emplace_back([&] {
+            for (int i = next++; i < last; i = next++) logIn(crowd.port(), addressOf(i), playerName(i));
+        });
     }
-    return (memoryMegabytes("VmRSS") - before) * 1024 * 1024 / crowd.accounts();
+}
+
+/// What the server's memory grows by for each account that logs in. The first half warms the threads, their memory and
+/// SQLite's page cache, which would otherwise be counted as the accounts' own; the second half is measured.
+double memoryPerLogin(const Crowd& crowd) {
+    const int half = crowd.accounts() / 2;
+    logInRange(crowd, 0, half);
+    const double before = memoryMegabytes("VmRSS");
+    logInRange(crowd, half, crowd.accounts());
+    return (memoryMegabytes("VmRSS") - before) * 1024 * 1024 / (crowd.accounts() - half);
 }
 
 Figures measureCrowd(int accounts) {
