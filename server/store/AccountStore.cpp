@@ -72,28 +72,24 @@ constexpr std::initializer_list<const char*> kSchemaSteps[] = {
                WHERE true ON CONFLICT DO UPDATE SET count = count + 1;
            END)",
         // A save that changes neither the score nor whether there is a nickname writes nothing; one that does writes
-        // only the levels whose prefix changes, and removes a count that reaches 0.
+        // only the levels whose prefix changes. Counts at 0 are left, as removing them would cost each score change
+        // more than keeping them costs a rank.
         R"(CREATE TRIGGER week_score_counts_on_update AFTER UPDATE OF week_score, nickname ON accounts
            WHEN (old.week_score <> new.week_score OR (old.nickname = '') <> (new.nickname = ''))
                AND ((old.nickname <> '' AND old.week_score > 0) OR (new.nickname <> '' AND new.week_score > 0)) BEGIN
-               INSERT INTO week_score_counts
-               SELECT level, prefix, sum(change) FROM (
-                   SELECT level, old.week_score >> (4 * level) AS prefix, -1 AS change FROM week_score_levels
-                   WHERE old.nickname <> '' AND old.week_score > 0
-                   UNION ALL
-                   SELECT level, new.week_score >> (4 * level), 1 FROM week_score_levels
-                   WHERE new.nickname <> '' AND new.week_score > 0)
-               GROUP BY level, prefix HAVING sum(change) <> 0
-               ON CONFLICT DO UPDATE SET count = count + excluded.count;
-               DELETE FROM week_score_counts WHERE count = 0 AND (level, prefix) IN
-                   (SELECT level, old.week_score >> (4 * level) FROM week_score_levels);
+               INSERT INTO week_score_counts SELECT level, old.week_score >> (4 * level), -1 FROM week_score_levels
+               WHERE old.nickname <> '' AND old.week_score > 0 AND (new.nickname = '' OR new.week_score <= 0
+                   OR (new.week_score >> (4 * level)) <> (old.week_score >> (4 * level)))
+               ON CONFLICT DO UPDATE SET count = count - 1;
+               INSERT INTO week_score_counts SELECT level, new.week_score >> (4 * level), 1 FROM week_score_levels
+               WHERE new.nickname <> '' AND new.week_score > 0 AND (old.nickname = '' OR old.week_score <= 0
+                   OR (new.week_score >> (4 * level)) <> (old.week_score >> (4 * level)))
+               ON CONFLICT DO UPDATE SET count = count + 1;
            END)",
         R"(CREATE TRIGGER week_score_counts_on_delete AFTER DELETE ON accounts
            WHEN old.nickname <> '' AND old.week_score > 0 BEGIN
-               UPDATE week_score_counts SET count = count - 1 WHERE (level, prefix) IN
-                   (SELECT level, old.week_score >> (4 * level) FROM week_score_levels);
-               DELETE FROM week_score_counts WHERE count = 0 AND (level, prefix) IN
-                   (SELECT level, old.week_score >> (4 * level) FROM week_score_levels);
+               INSERT INTO week_score_counts SELECT level, old.week_score >> (4 * level), -1 FROM week_score_levels
+               WHERE true ON CONFLICT DO UPDATE SET count = count - 1;
            END)",
     },
 };
