@@ -1,5 +1,6 @@
 #include "server/store/AccountStore.h"
 
+#include <algorithm>
 #include <span>
 
 #include "server/store/AccountJson.h"
@@ -50,6 +51,46 @@ constexpr std::initializer_list<const char*> kSchemaSteps[] = {
                address  TEXT NOT NULL,
                time     INTEGER NOT NULL,
                PRIMARY KEY (username, address)))",
+    },
+    // How many of this week's ranked players have each prefix of a score, so that a rank adds up at most 15 counts a
+    // level, however many are ahead. Level L holds the prefixes `week_score >> (4 * L)`: 8 levels of 4 bits cover
+    // every score, so the top level's prefixes share one parent. Triggers keep the counts inside every transaction.
+    {
+        "CREATE TABLE week_score_levels (level INTEGER PRIMARY KEY)",
+        "INSERT INTO week_score_levels VALUES (0), (1), (2), (3), (4), (5), (6), (7)",
+        R"(CREATE TABLE week_score_counts (
+               level  INTEGER NOT NULL,
+               prefix INTEGER NOT NULL,
+               count  INTEGER NOT NULL,
+               PRIMARY KEY (level, prefix)) WITHOUT ROWID)",
+        R"(INSERT INTO week_score_counts
+           SELECT level, week_score >> (4 * level), count(*) FROM accounts, week_score_levels
+           WHERE nickname <> '' AND week_score > 0 GROUP BY 1, 2)",
+        R"(CREATE TRIGGER week_score_counts_on_insert AFTER INSERT ON accounts
+           WHEN new.nickname <> '' AND new.week_score > 0 BEGIN
+               INSERT INTO week_score_counts SELECT level, new.week_score >> (4 * level), 1 FROM week_score_levels
+               WHERE true ON CONFLICT DO UPDATE SET count = count + 1;
+           END)",
+        // A save that changes neither the score nor whether there is a nickname writes nothing; one that does writes
+        // only the levels whose prefix changes. Counts at 0 are left, as removing them would cost each score change
+        // more than keeping them costs a rank.
+        R"(CREATE TRIGGER week_score_counts_on_update AFTER UPDATE OF week_score, nickname ON accounts
+           WHEN (old.week_score <> new.week_score OR (old.nickname = '') <> (new.nickname = ''))
+               AND ((old.nickname <> '' AND old.week_score > 0) OR (new.nickname <> '' AND new.week_score > 0)) BEGIN
+               INSERT INTO week_score_counts SELECT level, old.week_score >> (4 * level), -1 FROM week_score_levels
+               WHERE old.nickname <> '' AND old.week_score > 0 AND (new.nickname = '' OR new.week_score <= 0
+                   OR (new.week_score >> (4 * level)) <> (old.week_score >> (4 * level)))
+               ON CONFLICT DO UPDATE SET count = count - 1;
+               INSERT INTO week_score_counts SELECT level, new.week_score >> (4 * level), 1 FROM week_score_levels
+               WHERE new.nickname <> '' AND new.week_score > 0 AND (old.nickname = '' OR old.week_score <= 0
+                   OR (new.week_score >> (4 * level)) <> (old.week_score >> (4 * level)))
+               ON CONFLICT DO UPDATE SET count = count + 1;
+           END)",
+        R"(CREATE TRIGGER week_score_counts_on_delete AFTER DELETE ON accounts
+           WHEN old.nickname <> '' AND old.week_score > 0 BEGIN
+               INSERT INTO week_score_counts SELECT level, old.week_score >> (4 * level), -1 FROM week_score_levels
+               WHERE true ON CONFLICT DO UPDATE SET count = count - 1;
+           END)",
     },
 };
 constexpr int kSchemaVersion = std::size(kSchemaSteps);
@@ -152,10 +193,14 @@ std::vector<AccountStore::Standing> AccountStore::standings(const char* sql, Dat
 }
 
 int AccountStore::rankOfWeek(const Account& account) {
-    // The lower bound on the score is a single one, which the index can seek to.
-    return 1 + m_database.number(R"(SELECT count(*) FROM accounts WHERE nickname <> ''
-                                    AND week_score >= max(?1, 1) AND (week_score > ?1 OR username < ?2))",
-                                 {account.weekBest.score, account.username});
+    // Those with a higher score are the counts of the prefixes to the right of the asker's under the same parent, at
+    // each level; those with the same score and a smaller user name are counted through the ranking's index. One who
+    // has not scored comes after every ranked player.
+    return 1 + m_database.number(R"(SELECT
+        (SELECT coalesce(sum(count), 0) FROM week_score_levels CROSS JOIN week_score_counts USING (level)
+         WHERE prefix > (?1 >> (4 * level)) AND prefix <= ((?1 >> (4 * level)) | 15))
+        + (SELECT count(*) FROM accounts WHERE nickname <> '' AND week_score = ?1 AND ?1 > 0 AND username < ?2))",
+                                 {std::max(account.weekBest.score, 0), account.username});
 }
 
 int AccountStore::week() {

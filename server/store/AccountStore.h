@@ -54,7 +54,8 @@ public:
 
     /// This week's scorers, best first; equal scores go by user name.
     std::vector<Standing> topOfWeek(int limit);
-    /// From 1, in the same order. It counts the scorers ahead, through an index.
+    /// From 1, in the same order; after every ranked player for one who has not scored. Its work is bounded by the
+    /// levels of a table of counts by score prefix, and by the players with the same score ahead.
     int rankOfWeek(const Account& account);
     /// The week to which the stored scores belong; 0 in a new database.
     int week();

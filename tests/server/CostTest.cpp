@@ -1,6 +1,7 @@
 // What a request costs the server must not grow with the number of accounts. The work is counted, not timed: the
 // statements' steps as SQLite counts them, and the account states read and written.
 
+#include "WorldRanklist_Ack.pb.h"
 #include "server/rules/ComputerPlayers.h"
 #include "server/rules/World.h"
 #include "server/store/AccountJson.h"
@@ -17,6 +18,7 @@ using Work = AccountStore::Work;
 constexpr int kFullLists = 120;
 constexpr int kCrowd = kFullLists + 300;
 constexpr int kMyScore = 2'000'000;
+constexpr int kLowestCrowdScore = 100;
 
 /// The part of the work that a test compares.
 auto counted(const Work& work) {
@@ -48,12 +50,12 @@ protected:
         return storeWork() - before;
     }
 
-    /// Players with a nickname who scored less this week than the one who asks.
-    void addPlayers(int count, const std::string& stem = "crowd") {
+    /// Players with a nickname who scored less this week than the one who asks at the top, `spacing` apart.
+    void addPlayers(int count, const std::string& stem = "crowd", int spacing = 1) {
         for (int i = 0; i < count; ++i) {
             service().createAccount(stem + std::to_string(i), kPassword, [&](Account& account) {
                 account.nickname = "N" + std::to_string(i % 100);
-                account.weekBest.score = 100 + i;
+                account.weekBest.score = kLowestCrowdScore + i * spacing;
             });
         }
     }
@@ -99,6 +101,38 @@ TEST_F(Crowded, EverydayRequestsAndLoginsDoAsMuchWorkAmongManyAccountsAsAmongFew
     EXPECT_EQ(costs(kCrowd), few);
 }
 
+/// However many players are ahead, a place is added up from as many counts. The larger crowd holds the same scores as
+/// the smaller one, each held by more players, and none the asker's, so that no tie adds work.
+TEST_F(Crowded, AWorldRankingAmidOrBelowACrowdDoesAsMuchWorkAsAmidOrBelowAFew) {
+    constexpr int kSpacing = 2;
+    constexpr int kMoreRounds = 4;
+    struct Place {
+        const char* name;
+        int score;
+        int playersAheadInARound;
+    };
+    constexpr Place kPlaces[] = {
+        {"amid", kLowestCrowdScore + kFullLists / 2 * kSpacing + 1, kFullLists / 2 - 1},
+        {"below", 1, kFullLists},
+    };
+    for (const auto& [name, score, ahead] : kPlaces) {
+        const auto work = [&](int rounds) {
+            start();
+            for (int round = 0; round < rounds; ++round) {
+                addPlayers(kFullLists, "round" + std::to_string(round) + "_", kSpacing);
+            }
+            Client me = player("myself", [&](Account& account) { account.weekBest.score = score; });
+            WorldRanklist_Ack ack;
+            const Work work = workOf([&] { ack = me.ask<WorldRanklist_Ack>(kEverydayRequests[0].fields); });
+            return std::pair(ack.myrank(), counted(work));
+        };
+        const auto [fewRank, fewWork] = work(1);
+        const auto [manyRank, manyWork] = work(kMoreRounds);
+        EXPECT_EQ(manyRank - fewRank, (kMoreRounds - 1) * ahead) << name << ": each player ahead counts";
+        EXPECT_EQ(manyWork, fewWork) << name;
+    }
+}
+
 TEST_F(Crowded, AWeekTurnAndAStartWalkOnlyTheAccountsThatNeedIt) {
     const TemporaryFolder folder;
     const auto loads = [&](int idle) {
@@ -131,7 +165,8 @@ TEST_F(Crowded, ANewAccountLeavesTheCoachAsItWas) {
     EXPECT_TRUE(service().account("newcomer0").friends.contains(kCoachName));
 }
 
-/// The schema as the first server wrote it, with a player, her friend the coach, and a race under way.
+/// The schema as the first server wrote it, with a player, her friend the coach, a race under way, and others who
+/// scored this week: one ahead of her, one without a nickname, and one with her score and a later name.
 void writeFirstVersion(const std::filesystem::path& file, Time now) {
     Database old(file);
     for (const char* sql : {
@@ -145,14 +180,19 @@ void writeFirstVersion(const std::filesystem::path& file, Time now) {
         old.execute(sql);
     }
     old.execute("INSERT INTO calendar VALUES (?)", {weekOf(now)});
-    Account ann{.username = "ann", .nickname = "Ann", .lastLoginAt = now, .lastWeekScore = 500};
+    Account ann{.username = "ann", .nickname = "Ann", .lastLoginAt = now, .weekBest = {600}, .lastWeekScore = 500};
     ann.friends = {kCoachName};
     ann.race = RaceEntry{{asset::kCoin, 100}, "127.0.0.1"};
     Account coach{.username = kCoachName, .nickname = "Coach Pip", .isComputer = true};
     coach.friends = {"ann", "bob"};
     const auto insert = "INSERT INTO accounts VALUES (?, ?, NULL, ?, ?, ?, ?)";
-    old.execute(insert, {"ann", secrets::hashPassword(kPassword, true), toJson(ann), "Ann", now, 0});
+    old.execute(insert, {"ann", secrets::hashPassword(kPassword, true), toJson(ann), "Ann", now, 600});
     old.execute(insert, {kCoachName, "", toJson(coach), "Coach Pip", 0, 0});
+    for (const auto& [username, nickname, score] :
+         {std::tuple("cy", "Cy", 900), std::tuple("dee", "", 950), std::tuple("eve", "Eve", 600)}) {
+        const Account scorer{.username = username, .nickname = nickname, .weekBest = {score}};
+        old.execute(insert, {username, "", toJson(scorer), nickname, now, score});
+    }
 }
 
 TEST_F(Cost, ADatabaseOfTheFirstVersionIsUpgradedAndItsPlayersLogIn) {
@@ -167,10 +207,14 @@ TEST_F(Cost, ADatabaseOfTheFirstVersionIsUpgradedAndItsPlayersLogIn) {
     Client newcomer(server->port());
     newcomer.from = "127.0.0.2";
     EXPECT_EQ(newcomer.logIn("newcomer").coin(), Account().coin) << "a new account, with the new columns";
-    EXPECT_EQ(Database(folder / "old.db").number("PRAGMA user_version"), 3) << "the latest version";
+    EXPECT_EQ(Database(folder / "old.db").number("PRAGMA user_version"), 4) << "the latest version";
+    const auto worldRank = [&] { return ann.ask<WorldRanklist_Ack>(kEverydayRequests[0].fields).myrank(); };
+    EXPECT_EQ(worldRank(), 2) << "after the one with a higher score, before the one with a later name";
+    service().editAccount("eve", [](Account& account) { account.weekBest.score = 1000; });
+    EXPECT_EQ(worldRank(), 3) << "a score after the upgrade counts too";
 
     now += kWeek;
-    EXPECT_EQ(service().account("ann").lastWeekScore, 0) << "her score of last week is closed with the week";
+    EXPECT_EQ(service().account("ann").lastWeekScore, 600) << "her score of this week becomes last week's";
     start(folder / "old.db");
     EXPECT_EQ(Client(server->port()).logIn("ann").username(), "ann");
 }
