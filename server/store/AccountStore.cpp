@@ -209,6 +209,9 @@ int AccountStore::week() {
 
 void AccountStore::setWeek(int week) {
     m_database.execute("UPDATE calendar SET week = ?", {week});
+    // The triggers leave a prefix whose players have all moved on, so that a score's change writes less; a new week has
+    // moved nearly everybody, and without this the table would keep every prefix that was ever held.
+    m_database.execute("DELETE FROM week_score_counts WHERE count = 0");
 }
 
 void AccountStore::addFeedback(const std::string& username, Time time, const std::string& text) {

@@ -59,6 +59,7 @@ public:
     int rankOfWeek(const Account& account);
     /// The week to which the stored scores belong; 0 in a new database.
     int week();
+    /// Also forgets the score prefixes that nobody holds.
     void setWeek(int week);
 
     void addFeedback(const std::string& username, Time time, const std::string& text);

@@ -121,5 +121,18 @@ TEST_F(WorldRank, ManyPlayersArePlacedAsTheCountPlacesThemThroughEveryKindOfChan
     expectRanksCounted(random);
 }
 
+TEST_F(WorldRank, ANewWeekForgetsTheScorePrefixesThatNobodyHolds) {
+    const auto prefixes = [&] { return other.number("SELECT count(*) FROM week_score_counts"); };
+    for (int i = 0; i < 50; ++i) add("p" + std::to_string(i), "N", 1000 * (i + 1));
+    add("stays", "S", 7);
+    const int heldByAll = prefixes();
+    for (int i = 0; i < 50; ++i) add("p" + std::to_string(i), "N", 0);
+    store.setWeek(1);
+    EXPECT_LT(prefixes(), heldByAll);
+    EXPECT_EQ(other.number("SELECT count(*) FROM week_score_counts WHERE count = 0"), 0);
+    EXPECT_EQ(rankOf("stays", 7), 1);
+    EXPECT_EQ(rankOf("newcomer", 3), 2);
+}
+
 }  // namespace
 }  // namespace server::test
