@@ -8,6 +8,8 @@
 #include <random>
 #include <thread>
 
+#include <google/protobuf/text_format.h>
+
 #include "FriendHelp_Req.pb.h"
 #include "FriendRanklist_Req.pb.h"
 #include "LastRanklist_Req.pb.h"
@@ -83,37 +85,37 @@ Session sessionOf(int port, const std::string& from, const std::string& username
 
 using Message = std::unique_ptr<google::protobuf::Message>;
 
+/// A request as the asking player sends it: its key, and its fields (but the token) in the text form of its message.
+struct Request {
+    const char* key;
+    Message (*make)();
+    const char* fields;
+};
+
 template <class Req>
-Message bare() {
+Message empty() {
     return std::make_unique<Req>();
 }
 
-/// The everyday requests that could walk the accounts, as the asking player sends them.
-const std::pair<const char*, Message (*)()> kRequests[] = {
-    {"WorldRanklist",
-     []() -> Message {
-         auto req = std::make_unique<protodoc::WorldRanklist_Req>();
-         req->set_wrtime(0);
-         req->set_ranktype(1);
-         return req;
-     }},
-    {"NearPlayer",
-     []() -> Message {
-         auto req = std::make_unique<protodoc::NearPlayer_Req>();
-         req->set_lng(0);
-         req->set_lat(0);
-         return req;
-     }},
-    {"FriendRanklist", bare<protodoc::FriendRanklist_Req>},
-    {"FriendHelp", bare<protodoc::FriendHelp_Req>},
-    {"LastRanklist", bare<protodoc::LastRanklist_Req>},
-    {"PlayerInfo",
-     []() -> Message {
-         auto req = std::make_unique<protodoc::PlayerInfo_Req>();
-         req->set_username(playerName(1));
-         return req;
-     }},
+/// The everyday requests that could walk the accounts.
+constexpr Request kRequests[] = {
+    {"WorldRanklist", empty<protodoc::WorldRanklist_Req>, "wrtime: 0 ranktype: 1"},
+    {"NearPlayer", empty<protodoc::NearPlayer_Req>, "lng: 0 lat: 0"},
+    {"FriendRanklist", empty<protodoc::FriendRanklist_Req>, ""},
+    {"FriendHelp", empty<protodoc::FriendHelp_Req>, ""},
+    {"LastRanklist", empty<protodoc::LastRanklist_Req>, ""},
+    {"PlayerInfo", empty<protodoc::PlayerInfo_Req>, "username: 'player1'"},
 };
+
+Message messageOf(const Request& request) {
+    Message message = request.make();
+    google::protobuf::TextFormat::Parser parser;
+    parser.AllowPartialMessage(true);  // The token comes when the request is asked.
+    if (!parser.MergeFromString(request.fields, message.get())) {
+        throw std::logic_error(std::string("the fields of ") + request.key + " do not parse");
+    }
+    return message;
+}
 
 /// A server on a file database with `accounts` players who have played this week and have a few friends each, and
 /// a clock that can be moved on.
@@ -183,8 +185,9 @@ void measureFlood(const Crowd& crowd, const Session& asker, const std::string& p
         std::vector<std::jthread> flood;
         for (int i = 0; i < kFloodConnections; ++i) {
             flood.emplace_back([&] {
-                while (Clock::now() < end)
-                    answered += asker.ask(kRequests[0].first, *kRequests[0].second()).succeeded();
+                // Its own, as asking writes the token into it.
+                const Message world = messageOf(kRequests[0]);
+                while (Clock::now() < end) answered += asker.ask(kRequests[0].key, *world).succeeded();
             });
         }
         while (Clock::now() < end) {
@@ -224,8 +227,10 @@ Figures measureCrowd(int accounts) {
     const std::string prefix = "accounts" + std::to_string(accounts) + "_";
     Figures figures;
     const Session asker = sessionOf(crowd.port(), kHome, playerName(accounts / 2));
-    for (const auto& [key, request] : kRequests) {
-        figures[prefix + key + "_ms"] = medianOf([&] { return checked(asker.ask(key, *request()), key); });
+    for (const Request& request : kRequests) {
+        const Message message = messageOf(request);
+        figures[prefix + request.key + "_ms"] =
+            medianOf([&] { return checked(asker.ask(request.key, *message), request.key); });
     }
     int newcomers = 0;
     figures[prefix + "first_login_ms"] = medianOf([&] {
@@ -247,7 +252,7 @@ Figures measureCrowd(int accounts) {
 std::vector<std::string> accountMeasureNames(int accounts) {
     const std::string prefix = "accounts" + std::to_string(accounts) + "_";
     std::vector<std::string> names;
-    for (const auto& [key, request] : kRequests) names.push_back(prefix + key + "_ms");
+    for (const Request& request : kRequests) names.push_back(prefix + request.key + "_ms");
     for (const char* name : {"first_login_ms", "login_ms", "week_turn_login_ms", "start_ms"})
         names.push_back(prefix + name);
     for (const char* name :
