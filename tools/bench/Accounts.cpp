@@ -49,11 +49,6 @@ std::string playerName(int i) {
     return "player" + std::to_string(i);
 }
 
-/// An address of loopback of its own for each number, as players on machines of their own have.
-std::string addressOf(int i) {
-    return "127.1." + std::to_string(i / 250) + "." + std::to_string(i % 250 + 1);
-}
-
 /// A logged-in player.
 struct Session {
     int port;

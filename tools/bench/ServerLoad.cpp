@@ -168,7 +168,7 @@ Figures measureLoginLoad() {
     bench.prepare(usernames);
 
     std::vector<Player> players;
-    for (const std::string& username : usernames) players.emplace_back(bench.port(), username);
+    for (int i = 0; i < kPlayers; ++i) players.emplace_back(bench.port(), usernames[i], addressOf(i));
     std::vector<Visit> visits(kPlayers);
     std::latch start(kPlayers);
     const Clock::time_point end = Clock::now() + kLoadTime;
