@@ -10,10 +10,8 @@ struct Window {
     int mostAccounts;
 };
 
-constexpr Time kHour = 60 * 60;
-
 /// A few at once, as when a family sets up its devices, and a few more over the day.
-constexpr Window kWindows[] = {{kHour, 5}, {24 * kHour, 12}};
+constexpr Window kWindows[] = {{kHour, 5}, {kDay, 12}};
 
 }  // namespace
 

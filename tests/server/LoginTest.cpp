@@ -20,7 +20,6 @@ constexpr auto kPatience = std::chrono::seconds(5);
 constexpr const char* kWrongPassword = "Wrong password for that name";
 constexpr const char* kClosedForASecond = "Too many wrong passwords: try again in 1 s";
 constexpr const char* kTooManyAccounts = "Too many new accounts from here: try again later";
-constexpr Time kHour = 60 * 60;
 
 class Logins : public ServerTest {
 protected:
